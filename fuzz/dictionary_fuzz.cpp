@@ -1,0 +1,59 @@
+// Any bytes as a dictionary file: the index reads without an error, and every
+// block the readers accept lies inside the file.
+
+#include "platform/files.h"
+#include "platform/names.h"
+#include "shared/dictionary_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+QTemporaryDir* cartella = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cartella = new QTemporaryDir;
+    platform::setProgramFolder(cartella->path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    {
+        QFile file(cartella->filePath(QStringLiteral("SLESSICO.1")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            __builtin_trap();
+    }
+
+    shared::LengthArray inizio, numero;
+    platform::openFile(1, QStringLiteral("SLESSICO.1"), platform::FileMode::Binary);
+    shared::leggiIndice(1, inizio, numero);
+    const qint64 lunghezzaFile = platform::fileLength(1);
+    if (lunghezzaFile != bytes.size())
+        __builtin_trap();
+
+    for (int l = shared::kMinLunghezza; l <= shared::kMaxLunghezza; ++l) {
+        if (!shared::bloccoValido(inizio[l], numero[l], l, lunghezzaFile))
+            continue;
+        for (qint32 k = 0; k < numero[l]; ++k) {
+            const qint64 posizione = inizio[l] + qint64(k) * l;
+            if (posizione < shared::kInizioParole || posizione + l - 1 > lunghezzaFile)
+                __builtin_trap();
+            const QByteArray record = platform::getBytes(1, posizione, l);
+            if (record.size() != l ||
+                std::memcmp(record.constData(), bytes.constData() + posizione - 1, size_t(l)) != 0)
+                __builtin_trap();
+        }
+    }
+    platform::closeFile(1);
+
+    // The fields alone, at every offset of the input.
+    for (qsizetype i = 0; i + shared::kCampoLunghezza <= bytes.size(); i += shared::kCampoLunghezza)
+        (void)shared::campoIndice(bytes.mid(i, shared::kCampoLunghezza));
+    return 0;
+}

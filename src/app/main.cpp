@@ -1,0 +1,31 @@
+// Il Verbagora: the word game on a board of 25 letter dice.
+
+#include "game/ui/app.h"
+#include "game/ui/form1.h"
+#include "platform/errors.h"
+#include "platform/names.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/qt_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Il Verbagora"));
+
+    // The program keeps every file in its own folder and opens them by bare
+    // name from there.
+    const QString cartella = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(cartella);
+    platform::setProgramFolder(cartella);
+    platform::installQtServices();
+    platform::registerFonts(cartella);
+    if (QFile::exists(cartella + QStringLiteral("/verbagora.png")))
+        QApplication::setWindowIcon(QIcon(cartella + QStringLiteral("/verbagora.png")));
+
+    game::App app(cartella);
+    platform::guarded([&] { app.form1().show(); });
+    return QApplication::exec();
+}

@@ -1,0 +1,182 @@
+#include "game/settings_file.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/names.h"
+#include "platform/text.h"
+
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+enum class Chiave { Suono, Livello, SpessoreLinea, Dizionario, Tempo, Giocatore1 };
+
+struct VoceChiave {
+    const char* testo;
+    Chiave chiave;
+};
+
+// The order in which a line is tested: the first key found wins.
+constexpr VoceChiave kChiavi[] = {
+    {"Suono=", Chiave::Suono},
+    {"Livello=", Chiave::Livello},
+    {"SpessoreLinea=", Chiave::SpessoreLinea},
+    {"Dizionario=", Chiave::Dizionario},
+    {"Tempo=", Chiave::Tempo},
+    {"Giocatore1=", Chiave::Giocatore1},
+};
+
+QString senzaBlanchiIniziali(const QString& testo) {
+    qsizetype i = 0;
+    while (i < testo.size() && testo.at(i) == QLatin1Char(' '))
+        ++i;
+    return testo.mid(i);
+}
+
+// A 16-bit setting rounded with halves to the even neighbour. A hand-edited
+// number that does not fit in 16 bits cannot be taken: the line is then
+// ignored and the setting keeps its value.
+std::optional<qint16> numero16(double numero) {
+    const double arrotondato = std::nearbyint(numero);
+    if (!std::isfinite(arrotondato) || arrotondato < std::numeric_limits<qint16>::min() ||
+        arrotondato > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return platform::cint(numero);
+}
+
+void impostaLivello(double numero, OpzioniIni& o) {
+    // Only the chosen item is ticked; the others stay as they are.
+    if (numero == 100) {
+        o.intervalloTimer2 = 100;
+        o.expert = true;
+    } else if (numero == 300) {
+        o.intervalloTimer2 = 300;
+        o.medio = true;
+    } else if (numero == 1000) {
+        o.intervalloTimer2 = 1000;
+        o.bim = true;
+    } else {
+        o.intervalloTimer2 = 500;
+        o.dubo = true;
+    }
+}
+
+void impostaTempo(const QString& valore, OpzioniIni& o) {
+    o.t30s = o.t60s = o.t90s = o.t300s = false;
+    if (valore == QLatin1String("30")) {
+        o.t30s = true;
+        o.durataPartita = 60;
+    } else if (valore == QLatin1String("90")) {
+        o.t90s = true;
+        o.durataPartita = 120;
+    } else if (valore == QLatin1String("270")) {
+        o.t300s = true;
+        o.durataPartita = 300;
+    } else {
+        o.t60s = true;
+        o.durataPartita = 90;
+    }
+}
+
+// Closes the settings file however the reading ends.
+class FileAperto {
+public:
+    explicit FileAperto(int numero) : numero_(numero) {}
+    ~FileAperto() { platform::closeFile(numero_); }
+    FileAperto(const FileAperto&) = delete;
+    FileAperto& operator=(const FileAperto&) = delete;
+
+private:
+    int numero_;
+};
+
+} // namespace
+
+void applicaRigaIni(const QString& riga, OpzioniIni& o) {
+    std::optional<Chiave> trovata;
+    for (const VoceChiave& voce : kChiavi) {
+        if (riga.contains(QLatin1String(voce.testo), Qt::CaseSensitive)) {
+            trovata = voce.chiave;
+            break;
+        }
+    }
+    if (!trovata)
+        return;
+
+    // Every key ends in "=", so the line holds one.
+    const QString v = riga.mid(riga.indexOf(QLatin1Char('=')) + 1);
+    const QString valore = senzaBlanchiIniziali(platform::ucase(v));
+    const double numero = platform::val(valore);
+
+    switch (*trovata) {
+    case Chiave::Suono:
+        o.suono = valore == QLatin1String("SI");
+        break;
+    case Chiave::Livello:
+        impostaLivello(numero, o);
+        break;
+    case Chiave::SpessoreLinea:
+        if (const auto n = numero16(numero))
+            o.spessoreLinea = *n;
+        break;
+    case Chiave::Dizionario:
+        if (const auto n = numero16(numero))
+            o.lingua = *n;
+        break;
+    case Chiave::Tempo:
+        impostaTempo(valore, o);
+        break;
+    case Chiave::Giocatore1:
+        o.giocatore = platform::ucase(v);
+        break;
+    }
+}
+
+void leggiIni(OpzioniIni& o) {
+    const QString nome = QString::fromLatin1(kNomeIni);
+    if (!platform::fileExists(nome))
+        return;
+    const int numero = platform::freeFile();
+    platform::openFile(numero, nome, platform::FileMode::Input);
+    FileAperto chiusura(numero);
+    while (!platform::atEnd(numero))
+        applicaRigaIni(platform::lineInput(numero), o);
+}
+
+QString testoIni(const OpzioniIni& o) {
+    const QString fine = QStringLiteral("\r\n");
+    QString testo;
+    testo += QStringLiteral("Livello=") + QString::number(o.intervalloTimer2) + fine;
+    testo +=
+        QStringLiteral("Suono=") + (o.suono ? QStringLiteral("SI") : QStringLiteral("NO")) + fine;
+    testo += QStringLiteral("Tempo=") + QString::number(int(o.durataPartita) - 30) + fine;
+    testo += QStringLiteral("Giocatore1=") + o.giocatore + fine;
+    testo += QStringLiteral("SpessoreLinea=") + platform::printedNumber(o.spessoreLinea) + fine;
+    testo += QStringLiteral("Dizionario=") + platform::printedNumber(o.lingua) + fine;
+    return testo;
+}
+
+bool scriviIni(const OpzioniIni& o) {
+    QString percorso;
+    try {
+        percorso = platform::resolveName(QString::fromLatin1(kNomeIni));
+    } catch (const platform::RuntimeError&) {
+        return false;
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = platform::toAnsi(testoIni(o));
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace game

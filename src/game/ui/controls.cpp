@@ -1,0 +1,138 @@
+#include "game/ui/controls.h"
+
+#include "platform/geometry.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace game {
+
+Dado::Dado(int indice, QWidget* parent) : QWidget(parent), indice_(indice) {
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Dado::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    resize(picture.size()); // a die takes the size of its picture
+    update();
+}
+
+void Dado::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Linea* linea : {&line1, &line2}) {
+        if (!linea->visibile)
+            continue;
+        QPen pen(linea->colore, linea->spessore, Qt::SolidLine, Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(linea->x1, linea->y1), QPointF(linea->x2, linea->y2));
+    }
+}
+
+void Dado::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason); // a die takes the focus when it is pressed
+    int bottone = 1;
+    if (event->button() == Qt::RightButton)
+        bottone = 2;
+    else if (event->button() == Qt::MiddleButton)
+        bottone = 4;
+    event->accept();
+    if (onMouseDown)
+        onMouseDown(indice_, bottone);
+}
+
+void Dado::keyPressEvent(QKeyEvent* event) {
+    int codice = 0;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        codice = 13;
+        break;
+    case Qt::Key_Escape:
+        codice = 27;
+        break;
+    default:
+        if (!event->text().isEmpty())
+            codice = event->text().at(0).unicode();
+    }
+    event->accept(); // the window sees no key of its dice
+    if (codice != 0 && onKeyPress)
+        onKeyPress(indice_, codice);
+}
+
+Forma::Forma(QColor bordo, int spessore, QColor riempimento, bool pieno, QWidget* parent)
+    : QWidget(parent), bordo_(bordo), riempimento_(riempimento), spessore_(spessore),
+      pieno_(pieno) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Forma::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (pieno_)
+        painter.fillRect(rect(), riempimento_);
+    // The border lies inside the shape's rectangle.
+    const int s = spessore_;
+    painter.fillRect(0, 0, width(), s, bordo_);
+    painter.fillRect(0, height() - s, width(), s, bordo_);
+    painter.fillRect(0, 0, s, height(), bordo_);
+    painter.fillRect(width() - s, 0, s, height(), bordo_);
+}
+
+Lavagna::Lavagna(QWidget* parent) : QWidget(parent), sfondo_(palette().color(QPalette::Button)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Lavagna::cancella() {
+    image_.fill(sfondo_);
+    update();
+}
+
+void Lavagna::rettangoloPieno(int x1, int y1, int x2, int y2, QColor colore) {
+    QPainter painter(&image_);
+    // The fill runs from the left edge up to x2, not covering the column at x2.
+    painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2)), colore);
+    update();
+}
+
+void Lavagna::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void Lavagna::resizeEvent(QResizeEvent*) {
+    QImage nuova(size(), QImage::Format_RGB32);
+    nuova.fill(sfondo_);
+    if (!image_.isNull()) {
+        QPainter painter(&nuova);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = nuova;
+}
+
+void colora(QWidget* w, QColor fore, QColor back, bool autoFill) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::Text, fore);
+    p.setColor(QPalette::ButtonText, fore);
+    if (back.isValid()) {
+        p.setColor(QPalette::Window, back);
+        p.setColor(QPalette::Base, back);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(autoFill && back.isValid());
+}
+
+void bordoSingolo(QLabel* label) {
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+}
+
+void geometriaTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(platform::twips(left), platform::twips(top), platform::twips(width),
+                   platform::twips(height));
+}
+
+} // namespace game

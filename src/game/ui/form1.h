@@ -1,0 +1,113 @@
+#pragma once
+// The main window: the board, the right-hand column, the menu bar and the
+// two game timers. Its handlers are spread over several files by concern
+// (start-up, board, game, opponent).
+
+#include "game/ui/controls.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+namespace game {
+
+class App;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(App& app);
+    ~Form1() override;
+
+    // Start-up: runs once, before the window shows.
+    void Form_Load();
+
+    // Shared routines of the window.
+    void aggMenudiz();
+    void Prendidiz();
+    void settaSpessLinea();
+    void salvaIni();
+    void LanciaDadi(bool dadi);
+    void AzzeraParola();
+    void StartPartita();
+
+    // Handlers.
+    void Picture1_MouseDown(int index, int button);
+    void Picture1_KeyPress(int index, int keyAscii);
+    void Form_KeyPress(int keyAscii);
+    void Command1_Click();
+    void Command2_Click();
+    void menuNuovo_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Text1_LostFocus();
+
+    // Indexes 0 up to the count of a found-word list, compared exactly.
+    static bool inLista(const QListWidget* lista, const QString& parola);
+
+    // Design controls, named as designed.
+    QWidget* client = nullptr;
+    std::array<Dado*, 25> Picture1{};
+    std::array<Forma*, 2> Shape1{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    Lavagna* Picture2 = nullptr;
+    QLabel* Picture3 = nullptr;
+    QLabel* Picture4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    // Menu items, named as designed (checkable ones show the tick).
+    QAction *MenuFile, *menuNuovo, *MenuHI, *menuVocabola, *MenuVocabPri, *MenuFine;
+    QAction *menuOpzioni, *MenuSuono, *Menuli, *Menuita, *Menuing, *Menulat;
+    QAction *MenuLivello, *MenuBim, *MenuDubo, *MenuMedio, *MenuExpert;
+    QAction *MenuTempo, *menu30s, *Menu60s, *Menu90s, *Menu300s;
+    QAction *menusp, *menuL1, *menuL2, *menuL3, *MenuAmmesse;
+    QAction *MenuPi, *menuHelp, *menuMail, *MenuPHP, *MenuInfo;
+
+    // The window's own variables.
+    QString serbatoio;
+    qint16 alterna = 0;
+    bool verificaInCorso = false;
+    qint16 direzione = 0;
+    qint32 scartate = 0;
+    // Counts the deals, so work suspended in a yield can tell that the board
+    // it started on is gone.
+    qint32 partita = 0;
+    bool tentativoInCorso = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void creaControlli();
+    void creaMenu();
+    void spostaColonna();
+    void fineTempo();
+    App& app_;
+};
+
+} // namespace game

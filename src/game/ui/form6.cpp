@@ -1,0 +1,192 @@
+#include "game/ui/form6.h"
+
+#include "game/ui/app.h"
+#include "game/ui/controls.h"
+#include "game/ui/form1.h"
+#include "platform/files.h"
+#include "platform/geometry.h"
+#include "platform/names.h"
+#include "platform/ui/fonts.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kRegole = QStringLiteral("regparol.txt");
+
+// The system's active-border colour, behind the option buttons.
+const QColor kBordoAttivo(0xB4, 0xB4, 0xB4);
+
+// The word's label stays centred over the explanation below it, whatever
+// the word's length.
+constexpr int kCentroParolaTwips = 360 + 4035 / 2;
+
+// Only the back colour: the text boxes and the option marks keep their own.
+void sfondo(QWidget* w, QColor back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QRadioButton* opzione(const QString& testo, int left, int top, int width, int height,
+                      QWidget* parent) {
+    auto* o = new QRadioButton(testo, parent);
+    geometriaTwips(o, left, top, width, height);
+    o->setFont(platform::designFont(kTahoma, 8.25));
+    sfondo(o, kBordoAttivo);
+    return o;
+}
+
+} // namespace
+
+Form6::Form6(App& app) : QDialog(nullptr), app_(app) {
+    creaControlli();
+    Form_Load();
+}
+
+void Form6::creaControlli() {
+    // Fixed single border, a title bar without control box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Il Verbagora - Conferma accettazione parola"));
+    setFixedSize(platform::twips(9405), platform::twips(4980));
+    sfondo(this, QColor(0xC0, 0xC0, 0xC0));
+
+    Label2 = new QLabel(this);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(platform::designFont(kTahoma, 20.25, true));
+    bordoSingolo(Label2);
+    colora(Label2, Qt::black, QColor(0xFF, 0xFF, 0x00));
+    centraLabel2();
+
+    Label1 = new QLabel(
+        QStringLiteral("Questa parola  non è stata trovata nel dizionario, se non si tratta di un "
+                       "nome proprio, di un nome di località, di una sigla ecc. si può inserire "
+                       "nel vocabolario personale."),
+        this);
+    geometriaTwips(Label1, 360, 960, 4035, 1275);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setFont(platform::designFont(kTahoma, 9.75, true));
+    bordoSingolo(Label1);
+
+    Option1 = opzione(QStringLiteral("Inserire e conteggiare i punti in questa manche"), 300, 2340,
+                      4215, 315, this);
+    Option2 =
+        opzione(QStringLiteral("Inserire e non conteggiare i punti"), 300, 2640, 4155, 315, this);
+    Option3 = opzione(QStringLiteral("Non inserire nel dizionario personale"), 300, 2940, 3435, 315,
+                      this);
+    auto* gruppo = new QButtonGroup(this);
+    gruppo->setExclusive(true);
+    gruppo->addButton(Option1);
+    gruppo->addButton(Option2);
+    gruppo->addButton(Option3);
+    Option3->setChecked(true);
+
+    Label3 = new QLabel(QStringLiteral("Dizionario in Italiano"), this);
+    geometriaTwips(Label3, 300, 3480, 2415, 1095);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setWordWrap(true);
+    Label3->setFont(platform::designFont(kTahoma, 20.25, true));
+    Label3->setAutoFillBackground(false);
+
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    geometriaTwips(Command1, 2730, 3510, 1755, 1095);
+    Command1->setFont(platform::designFont(kTahoma, 8.25));
+    if (platform::fileExists(QStringLiteral("verbagora.png"))) {
+        Command1->setIcon(QIcon(platform::resolveName(QStringLiteral("verbagora.png"))));
+        Command1->setIconSize(QSize(32, 32));
+    }
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    // Read only rather than disabled, so the rules stay readable and scroll.
+    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
+    geometriaTwips(Text1, 4620, 120, 4635, 4515);
+    Text1->setReadOnly(true);
+    Text1->setFont(platform::designFont(kTahoma, 8.25));
+    Text1->setFocusPolicy(Qt::ClickFocus);
+
+    Command1->setFocus();
+}
+
+void Form6::centraLabel2() {
+    Label2->adjustSize();
+    const int centro = platform::twips(kCentroParolaTwips);
+    Label2->move(std::max(0, centro - Label2->width() / 2), platform::twips(180));
+}
+
+void Form6::Form_Load() {
+    QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (schermo) {
+        const QRect area = schermo->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    // The game clock stands still while the player decides.
+    if (Form1* principale = app_.form1Ptr())
+        principale->Timer1->stop();
+
+    if (platform::fileExists(kRegole)) {
+        QString regole;
+        const int numero = platform::freeFile();
+        platform::openFile(numero, kRegole, platform::FileMode::Input);
+        while (!platform::atEnd(numero))
+            regole += platform::lineInput(numero) + QStringLiteral("\r\n");
+        platform::closeFile(numero);
+        Text1->setPlainText(regole);
+    } else {
+        Text1->setPlainText(QStringLiteral("File REGPAROL.txt non trovato"));
+    }
+}
+
+void Form6::Form_Activate() {
+    app_.scaricaAvviso();
+    Label2->setText(app_.s.parolaInserita.toUpper());
+    centraLabel2();
+    Label3->setText(QStringLiteral("Dizionario in ") + app_.s.nomeLingua);
+}
+
+void Form6::Command1_Click() {
+    if (Option1->isChecked())
+        app_.s.sceltaParola = 1;
+    if (Option2->isChecked())
+        app_.s.sceltaParola = 2;
+    if (Option3->isChecked())
+        app_.s.sceltaParola = 3;
+    if (Form1* principale = app_.form1Ptr())
+        principale->Timer1->start();
+    hide();
+}
+
+bool Form6::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QDialog::event(event);
+}
+
+void Form6::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Offscreen and under some window managers activation never comes.
+    Form_Activate();
+}
+
+void Form6::closeEvent(QCloseEvent* event) {
+    // The player answers through OK only; the program may still close it.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The word-acceptance dialog: the player decides whether a word that no
+// dictionary holds goes into the personal vocabulary, with or without points.
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace game {
+
+class App;
+
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the dialog from its design and loads it.
+    explicit Form6(App& app);
+
+    void Form_Load();
+    void Form_Activate();
+    void Command1_Click();
+
+    // Design controls, named as designed.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+
+public slots:
+    // The dialog only closes through OK: Esc and the window's close do nothing.
+    void reject() override {}
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void creaControlli();
+    void centraLabel2();
+    App& app_;
+};
+
+} // namespace game

@@ -1,0 +1,115 @@
+#include "opponent/walk.h"
+
+#include "platform/random.h"
+#include "platform/yield.h"
+#include "shared/board.h"
+#include "shared/cerca_parola.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace opponent {
+
+namespace {
+
+// Keeps the flag set while an attempt runs, whichever way it ends.
+class Guardia {
+public:
+    explicit Guardia(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Guardia() { flag_ = false; }
+    Guardia(const Guardia&) = delete;
+    Guardia& operator=(const Guardia&) = delete;
+
+private:
+    bool& flag_;
+};
+
+QChar lettera(const shared::Veldrin1& s, int dado) {
+    return shared::letteraDado(s.immaginiDadi[static_cast<size_t>(dado)]);
+}
+
+// On the board and next to the current die: no wrap from one edge column to
+// the other.
+bool vicino(int candidato, int colonna, int riga) {
+    return candidato >= 0 && candidato < shared::kDadi &&
+           std::abs(shared::colonna(candidato) - colonna) <= 1 &&
+           std::abs(shared::riga(candidato) - riga) <= 1;
+}
+
+// Str(n) of the run time: a leading blank for a number that is not negative.
+QString conSegno(qint32 n) {
+    return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
+}
+
+} // namespace
+
+void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra) {
+    Timer2_Timer(s, stato, finestra, shared::CercaParola);
+}
+
+void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
+                  const Ricerca& cerca) {
+    // The attempt lives in shared variables and the lookup in one fixed file
+    // number: a second attempt inside a yield would disturb the first.
+    if (stato.inCorso)
+        return;
+    Guardia guardia(stato.inCorso);
+    const qint32 partita = finestra.partita();
+
+    platform::randomize();
+    s.dadoCPU = static_cast<qint16>(25 * platform::rnd());
+    s.parolaCPU = lettera(s, s.dadoCPU);
+    std::array<bool, shared::kDadi> usato{};
+    usato[static_cast<size_t>(s.dadoCPU)] = true;
+    int colonna = shared::colonna(s.dadoCPU);
+    int riga = shared::riga(s.dadoCPU);
+
+    for (int n = 2; n <= kMaxParolaCPU; ++n) {
+        int estrazioni = 0;
+        int candidato = 0;
+        for (;;) {
+            stato.direzione = static_cast<qint16>(8 * platform::rnd()) + 1;
+            candidato = s.dadoCPU + direzioni[static_cast<size_t>(stato.direzione - 1)];
+            ++estrazioni;
+            if (!vicino(candidato, colonna, riga))
+                continue;
+            if (estrazioni > 26)
+                return;
+            if (!usato[static_cast<size_t>(candidato)])
+                break;
+        }
+
+        usato[static_cast<size_t>(candidato)] = true;
+        s.parolaCPU += lettera(s, candidato);
+        s.dadoCPU = static_cast<qint16>(candidato);
+        colonna = shared::colonna(candidato);
+        riga = shared::riga(candidato);
+        if (n < 3)
+            continue;
+
+        const QString risposta = cerca(s, s.parolaCPU);
+        // A board dealt meanwhile belongs to another game.
+        if (finestra.partita() != partita)
+            return;
+        if (risposta == QLatin1String("SI")) {
+            const QString minuscola = s.parolaCPU.toLower();
+            if (finestra.inList1(minuscola) || finestra.inList2(minuscola))
+                return;
+            finestra.addList2(minuscola);
+            platform::yield();
+            if (finestra.partita() != partita)
+                return;
+            const qint32 lunghezza = static_cast<qint32>(minuscola.size());
+            s.punteggioCPU += 20 * lunghezza * lunghezza;
+            finestra.setLabel11(QString::number(s.punteggioCPU));
+        } else if (risposta == QLatin1String("BUSY")) {
+            return;
+        } else {
+            if (stato.scartate < std::numeric_limits<qint32>::max())
+                ++stato.scartate;
+            finestra.setLabel8(conSegno(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);
+        }
+    }
+}
+
+} // namespace opponent

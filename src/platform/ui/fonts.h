@@ -1,0 +1,16 @@
+#pragma once
+// The fonts the windows were designed with.
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// Registers the font files staged in the program folder (Tahoma, MS Sans
+// Serif, and Liberation Mono for Courier New). Returns false when none loads.
+bool registerFonts(const QString& folder);
+// A design font by point size at 96 dots per inch.
+QFont designFont(const QString& family, double points, bool bold = false,
+                 bool underline = false);
+
+} // namespace platform

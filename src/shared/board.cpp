@@ -1,0 +1,35 @@
+#include "shared/board.h"
+
+#include <cstdlib>
+
+namespace shared {
+
+bool adiacenti(int a, int b) {
+    if (a < 0 || a > 24 || b < 0 || b > 24 || a == b)
+        return false;
+    return std::abs(riga(a) - riga(b)) <= 1 && std::abs(colonna(a) - colonna(b)) <= 1;
+}
+
+QString nomeImmagine(QChar lettera, int faccia) {
+    return QStringLiteral("velImg") + lettera.toUpper() + QString::number(faccia) +
+           QStringLiteral(".gif");
+}
+
+QChar letteraDado(const QString& nome) {
+    return nome.size() >= 7 ? nome.at(6).toUpper() : QChar();
+}
+
+int facciaDado(const QString& nome) {
+    if (nome.size() < 8 || !nome.at(7).isDigit())
+        return 0;
+    return nome.at(7).digitValue();
+}
+
+QString giraDado(const QString& nome) {
+    int faccia = facciaDado(nome) + 1;
+    if (faccia > 4)
+        faccia = 1;
+    return nome.left(7) + QString::number(faccia) + nome.right(4);
+}
+
+} // namespace shared

@@ -1,0 +1,22 @@
+#pragma once
+// The board's numbering (die = 5 x row + column) and the die-picture names.
+
+#include <QChar>
+#include <QString>
+
+namespace shared {
+
+inline int riga(int dado) { return dado / 5; }
+inline int colonna(int dado) { return dado % 5; }
+// The eight neighbours inside the grid; the board does not wrap.
+bool adiacenti(int a, int b);
+
+// "velImg" + letter + face + ".gif".
+QString nomeImmagine(QChar lettera, int faccia);
+// The letter is the 7th character of a die-picture name, the face the 8th.
+QChar letteraDado(const QString& nome);
+int facciaDado(const QString& nome);
+// The next face of a die: 1 -> 2 -> 3 -> 4 -> 1.
+QString giraDado(const QString& nome);
+
+} // namespace shared

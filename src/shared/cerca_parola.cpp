@@ -1,0 +1,79 @@
+#include "shared/cerca_parola.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/names.h"
+#include "platform/services.h"
+#include "platform/yield.h"
+#include "shared/dictionary_file.h"
+#include "shared/vocabulary.h"
+
+namespace shared {
+
+namespace {
+
+const QString kSi = QStringLiteral("SI");
+const QString kNo = QStringLiteral("NO");
+const QString kBusy = QStringLiteral("BUSY");
+
+// Binary search of the block of length L. The bounds are taken once: the
+// index may change while the search waits in a yield.
+bool cercaNelBlocco(const Veldrin1& s, const QByteArray& parola) {
+    const int lunghezza = static_cast<int>(parola.size());
+    const qint32 numero = s.numeroParole[lunghezza];
+    const qint32 inizio = s.inizioLunghezza[lunghezza];
+    if (numero <= 0)
+        return false;
+    // A block that does not lie inside the file reads as empty.
+    if (!bloccoValido(inizio, numero, lunghezza, platform::fileLength(kFileCercaParola)))
+        return false;
+
+    qint32 lo = 0;
+    qint32 hi = numero - 1;
+    while (lo <= hi) {
+        const qint32 k = lo + (hi - lo) / 2;
+        platform::yield();
+        const QByteArray record = platform::getBytes(
+            kFileCercaParola, inizio + static_cast<qint64>(k) * lunghezza, lunghezza);
+        const int confronto = record.compare(parola);
+        if (confronto == 0)
+            return true;
+        if (confronto > 0)
+            hi = k - 1;
+        else
+            lo = k + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+QString CercaParola(Veldrin1& s, const QString& parola) {
+    const QString nome = nomeDizionario(s.lingua);
+    if (!platform::fileExists(nome)) {
+        platform::messages().show(
+            QStringLiteral("Errore 0002: Non trovato file di vocabolario SLESSICO.") +
+            QString::number(s.lingua));
+        return {};
+    }
+    try {
+        platform::closeFile(kFileCercaParola);
+        platform::openFile(kFileCercaParola, nome, platform::FileMode::Binary);
+        const int lunghezza = static_cast<int>(parola.size());
+        if (lunghezza < kMinLunghezza || lunghezza > kMaxLunghezza)
+            platform::raise(platform::kSubscriptOutOfRange);
+
+        bool trovata = cercaNelBlocco(s, platform::toAnsi(parola));
+        platform::closeFile(kFileCercaParola);
+        if (!trovata)
+            trovata = vocabolarioContiene(s.lingua, parola);
+        return trovata ? kSi : kNo;
+    } catch (const platform::RuntimeError& errore) {
+        if (errore.number() == platform::kBadFileNameOrNumber ||
+            errore.number() == platform::kFileAlreadyOpen)
+            return kBusy;
+        throw;
+    }
+}
+
+} // namespace shared

@@ -1,0 +1,21 @@
+#pragma once
+// The opponent's word lookup: the dictionary block of the word's length,
+// then the personal vocabulary.
+
+#include "shared/veldrin1.h"
+
+#include <QString>
+
+namespace shared {
+
+// The file number the lookup keeps for the dictionary; no other reader uses it.
+constexpr int kFileCercaParola = 9;
+
+// Looks up `parola` (upper case, 3 to 15 letters) in the files of s.lingua.
+// "SI" found, "NO" not found, "BUSY" when the dictionary was closed under the
+// lookup while it waited in a yield, "" when the dictionary is missing (the
+// message has been shown). Yields before every record read. A length outside
+// 3..15 raises 9; errors other than 52 and 55 reach the caller.
+QString CercaParola(Veldrin1& s, const QString& parola);
+
+} // namespace shared
