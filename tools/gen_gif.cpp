@@ -181,8 +181,7 @@ bool writeGif(const PalettePicture& picture, const QString& path) {
     ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
     bool ok = map != nullptr &&
               EGifPutScreenDesc(gif, picture.width, picture.height, bits, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) ==
-                  GIF_OK;
+              EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<std::size_t>(picture.width));
     for (int y = 0; ok && y < picture.height; ++y) {
         std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width,

@@ -21,12 +21,12 @@ namespace {
 
 constexpr int kDie = 72; // every die picture is kDie x kDie pixels
 
-const QColor kTray(0x2a, 0x1c, 0x10);   // the gap between the dice
-const QColor kEdge(0x8c, 0x7a, 0x55);   // outer edge of the die
-const QColor kRidge(0xff, 0xfb, 0xee);  // light rim of the bevel
-const QColor kFace(0xf3, 0xe9, 0xcc);   // ivory face
-const QColor kInk(0x1e, 0x1a, 0x2e);    // the letter
-const QColor kGreen(0x00, 0x40, 0x00);  // the main window's background
+const QColor kTray(0x2a, 0x1c, 0x10);  // the gap between the dice
+const QColor kEdge(0x8c, 0x7a, 0x55);  // outer edge of the die
+const QColor kRidge(0xff, 0xfb, 0xee); // light rim of the bevel
+const QColor kFace(0xf3, 0xe9, 0xcc);  // ivory face
+const QColor kInk(0x1e, 0x1a, 0x2e);   // the letter
+const QColor kGreen(0x00, 0x40, 0x00); // the main window's background
 
 QString gBoldFamily;
 QString gTitleFamily;
@@ -137,7 +137,8 @@ QImage coveredDie() {
     QPainterPath star;
     for (int i = 0; i < 8; ++i) {
         const double radius = (i % 2 == 0) ? 10.0 : 4.0;
-        const QPointF pt = c + QPointF(radius * std::sin(i * std::numbers::pi / 4), -radius * std::cos(i * std::numbers::pi / 4));
+        const QPointF pt = c + QPointF(radius * std::sin(i * std::numbers::pi / 4),
+                                       -radius * std::cos(i * std::numbers::pi / 4));
         if (i == 0) {
             star.moveTo(pt);
         } else {
@@ -229,38 +230,22 @@ QImage programIcon() {
 // index finger up, its tip the top pixel of column 14 at row 7 (the hot spot).
 QImage handPointer() {
     static const char* const art[32] = {
-        "................................",
-        "................................",
-        "................................",
-        "................................",
-        "................................",
-        "................................",
-        "................................",
-        ".............XXXX...............",
-        "............XooooX..............",
-        "............XooooX..............",
-        "............XooooX..............",
-        "............XooooX..............",
-        "............XooooX..............",
-        "............XooooXXXX...........",
-        "............XooooXoooXXXX.......",
-        "............XooooXoooXoooXXX....",
-        "............XooooXoooXoooXooX...",
-        ".......XXXXXXooooXoooXoooXooX...",
-        "......XooooooooooXoooXoooXooX...",
-        "......XooooooooooXoooXoooXooX...",
-        ".......XooooooooooooooooooooX...",
-        "........XoooooooooooooooooooX...",
-        ".........XooooooooooooooooooX...",
-        "..........XoooooooooooooooooX...",
-        "...........XooooooooooooooooX...",
-        "...........XoooooooooooooooX....",
-        "............XoooooooooooooX.....",
-        ".............XXXXXXXXXXXXX......",
-        "................................",
-        "................................",
-        "................................",
-        "................................",
+        "................................", "................................",
+        "................................", "................................",
+        "................................", "................................",
+        "................................", ".............XXXX...............",
+        "............XooooX..............", "............XooooX..............",
+        "............XooooX..............", "............XooooX..............",
+        "............XooooX..............", "............XooooXXXX...........",
+        "............XooooXoooXXXX.......", "............XooooXoooXoooXXX....",
+        "............XooooXoooXoooXooX...", ".......XXXXXXooooXoooXoooXooX...",
+        "......XooooooooooXoooXoooXooX...", "......XooooooooooXoooXoooXooX...",
+        ".......XooooooooooooooooooooX...", "........XoooooooooooooooooooX...",
+        ".........XooooooooooooooooooX...", "..........XoooooooooooooooooX...",
+        "...........XooooooooooooooooX...", "...........XoooooooooooooooX....",
+        "............XoooooooooooooX.....", ".............XXXXXXXXXXXXX......",
+        "................................", "................................",
+        "................................", "................................",
     };
     QImage image = blank(32, 32, Qt::transparent);
     for (int y = 0; y < 32; ++y) {
@@ -327,8 +312,7 @@ QString registerFont(const char* path) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <output folder> <bold font> <title font>\n",
-                     argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> <bold font> <title font>\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);

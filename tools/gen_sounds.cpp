@@ -66,7 +66,8 @@ Samples fade(Samples s, double in, double out) {
         s[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / nIn);
     }
     for (std::size_t i = 0; i < nOut; ++i) {
-        s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / nOut);
+        s[s.size() - 1 - i] *=
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / nOut);
     }
     return s;
 }
@@ -123,10 +124,8 @@ Samples click() {
 Samples rattle() {
     Samples out;
     for (int i = 0; i < 4; ++i) {
-        Samples tick = fade(mix(filteredNoise(0.03, 0.6, 0.3, 90), tone(0.03, 2400 - 250 * i,
-                                                                         2200 - 250 * i, {1.0},
-                                                                         90),
-                                0.5),
+        Samples tick = fade(mix(filteredNoise(0.03, 0.6, 0.3, 90),
+                                tone(0.03, 2400 - 250 * i, 2200 - 250 * i, {1.0}, 90), 0.5),
                             0.002, 0.01);
         out = join({out, tick, silence(0.035)});
     }
@@ -155,8 +154,8 @@ Samples sad() {
 
 // Scored: a rising happy arpeggio.
 Samples happy() {
-    return join({note(0.09, 523.3, 2), note(0.09, 659.3, 2), note(0.09, 784.0, 2),
-                 note(0.28, 1046.5, 4)});
+    return join(
+        {note(0.09, 523.3, 2), note(0.09, 659.3, 2), note(0.09, 784.0, 2), note(0.28, 1046.5, 4)});
 }
 
 // Game lost: a burst of noise dying away.
@@ -225,9 +224,9 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const std::pair<const char*, std::function<Samples()>> sounds[] = {
-        {"COLLAPSE.WAV", collapse}, {"SND0002.wav", click},   {"SND0230.wav", rattle},
-        {"DOOLANE.WAV", boop},      {"SHOOT1.WAV", buzz},     {"ROCHAN3.WAV", doubleLow},
-        {"perdi.wav", sad},         {"vinci.wav", happy},     {"explode2.wav", explosion},
+        {"COLLAPSE.WAV", collapse}, {"SND0002.wav", click}, {"SND0230.wav", rattle},
+        {"DOOLANE.WAV", boop},      {"SHOOT1.WAV", buzz},   {"ROCHAN3.WAV", doubleLow},
+        {"perdi.wav", sad},         {"vinci.wav", happy},   {"explode2.wav", explosion},
         {"SND0012.WAV", neutral},
     };
     bool ok = true;

@@ -172,7 +172,9 @@ bool scriviIni(const OpzioniIni& o) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = platform::toAnsi(testoIni(o));
-    if (file.write(bytes) != bytes.size()) {
+    // A failed flush inside commit() is not always reported, so the bytes are
+    // flushed and checked here, before the old file is replaced.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -15,6 +15,8 @@ std::function<void(int)>& endProgramHook() {
     return hook;
 }
 
+bool reportShowing = false;
+
 } // namespace
 
 QString errorDescription(int number) {
@@ -23,6 +25,8 @@ QString errorDescription(int number) {
         return QStringLiteral("Invalid procedure call or argument");
     case kOverflow:
         return QStringLiteral("Overflow");
+    case kOutOfMemory:
+        return QStringLiteral("Out of memory");
     case kSubscriptOutOfRange:
         return QStringLiteral("Subscript out of range");
     case kBadFileNameOrNumber:
@@ -81,10 +85,25 @@ void endProgram(int status) {
     std::_Exit(status);
 }
 
+bool errorReportShowing() {
+    return reportShowing;
+}
+
 void standardErrorReport(const RuntimeError& error) {
-    messages().show(QStringLiteral("Errore di run-time '%1':\n\n%2")
-                        .arg(error.number())
-                        .arg(error.description()));
+    // A second error while the first report shows (another handler reached
+    // through the box's event loop) adds no second box.
+    if (!reportShowing) {
+        reportShowing = true;
+        try {
+            messages().show(QStringLiteral("Errore di run-time '%1':\n\n%2")
+                                .arg(error.number())
+                                .arg(error.description()));
+        } catch (...) {
+            reportShowing = false;
+            throw;
+        }
+        reportShowing = false;
+    }
     endProgram(1);
 }
 

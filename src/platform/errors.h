@@ -5,12 +5,15 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <new>
+#include <string>
 
 namespace platform {
 
 enum ErrorNumber : int {
     kInvalidProcedureCall = 5,
     kOverflow = 6,
+    kOutOfMemory = 7,
     kSubscriptOutOfRange = 9,
     kBadFileNameOrNumber = 52,
     kFileNotFound = 53,
@@ -58,14 +61,22 @@ void setEndProgramHook(std::function<void(int)> hook);
 // "Errore di run-time 'N':" with the description in a message box, then the end
 // of the program with a non-zero status.
 [[noreturn]] void standardErrorReport(const RuntimeError& error);
+// True while the standard error report is showing: the program is ending, and
+// events that arrive meanwhile (timers) run no more of its code.
+bool errorReportShowing();
 
 // Runs an event handler: an error that no handler traps gets the standard
 // error report, so no exception ever crosses a Qt frame. ProgramEnded passes.
 template <class F> void guarded(F&& handler) {
+    if (errorReportShowing()) {
+        return;
+    }
     try {
         handler();
     } catch (const RuntimeError& error) {
         standardErrorReport(error);
+    } catch (const std::bad_alloc&) {
+        standardErrorReport(RuntimeError(kOutOfMemory));
     }
 }
 

@@ -50,6 +50,25 @@ TEST(Errors, StandardReportShowsTheErrorAndEndsWithStatusOne) {
     EXPECT_FALSE(platform::isOpen(1)) << "the end of the program closes every file";
 }
 
+TEST(Errors, NoHandlerRunsWhileTheReportShows) {
+    // A timer that ticks inside the report's box must not run the program
+    // on, nor stack a second report.
+    FakeServices services;
+    CatchProgramEnd catchEnd;
+    bool tickRan = false;
+    services.messages.onMessage = [&](const QString&) {
+        platform::guarded([&] {
+            tickRan = true;
+            platform::raise(platform::kOverflow);
+        });
+    };
+    EXPECT_THROW(platform::guarded([] { throw std::bad_alloc(); }), platform::ProgramEnded);
+    EXPECT_FALSE(tickRan);
+    EXPECT_EQ(services.messages.texts,
+              QStringList{QStringLiteral("Errore di run-time '7':\n\nOut of memory")});
+    EXPECT_FALSE(platform::errorReportShowing());
+}
+
 TEST(Errors, GuardedLetsNormalHandlersRun) {
     FakeServices services;
     bool ran = false;

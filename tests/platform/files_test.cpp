@@ -256,6 +256,20 @@ TEST_F(Files, AppendInAReadOnlyFolderRaises) {
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST_F(Files, AReadOnlyFileOpensForBytesAndRefusesWrites) {
+    // An installed dictionary the player may not write is still readable.
+    folder.write("SLESSICO.1", "ABC");
+    QFile::setPermissions(folder.filePath("SLESSICO.1"), QFile::ReadOwner);
+    platform::openFile(1, "SLESSICO.1", FileMode::Binary);
+    EXPECT_EQ(platform::getBytes(1, 2, 2), QByteArray("BC"));
+    const int number = errorOf([] { platform::putBytes(1, 1, "x"); });
+    if (number == 0) {
+        GTEST_SKIP() << "permissions do not apply to this user (root)";
+    }
+    EXPECT_EQ(number, platform::kPathFileAccessError);
+    EXPECT_EQ(folder.read("SLESSICO.1"), QByteArray("ABC"));
+}
+
 TEST_F(Files, NamesWithFoldersAreRefused) {
     folder.write("a.txt", "x");
     for (const char* name : {"../a.txt", "sub/a.txt", "..\\a.txt", "/etc/passwd", "..", "."}) {

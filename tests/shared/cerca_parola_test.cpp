@@ -50,10 +50,10 @@ protected:
 
 // Blocks of 1, 2, 3, 7 and 8 words, and one of the longest length.
 const QList<QByteArray> kParole = {
-    "ABC",      "ABD",      "ZZZ",      "CASA",     "ZAMPA",    "BARCHE",   "TOPINO",
-    "BRACCIO",  "CAVALLO",  "FORMICA",  "GIRAFFA",  "LEPRONE",  "PANTERA",  "ZEBRINO",
-    "ACQUAZZO", "BASTIONE", "CORNETTO", "DIAMANTE", "ELEFANTE", "FORNELLO", "GELSOMIN",
-    "ZUCCHERO", "ABCDEFGHILMNOPQ",
+    "ABC",      "ABD",      "ZZZ",      "CASA",     "ZAMPA",           "BARCHE",
+    "TOPINO",   "BRACCIO",  "CAVALLO",  "FORMICA",  "GIRAFFA",         "LEPRONE",
+    "PANTERA",  "ZEBRINO",  "ACQUAZZO", "BASTIONE", "CORNETTO",        "DIAMANTE",
+    "ELEFANTE", "FORNELLO", "GELSOMIN", "ZUCCHERO", "ABCDEFGHILMNOPQ",
 };
 
 TEST_F(CercaParolaTest, EveryWordOfEveryBlockIsFoundWithinTheReadBound) {
@@ -72,10 +72,18 @@ TEST_F(CercaParolaTest, EveryWordOfEveryBlockIsFoundWithinTheReadBound) {
 TEST_F(CercaParolaTest, WordsOutsideOrBetweenTheRecordsAreNo) {
     scriviDizionario({"BBB", "DDD", "FFF", "CASA", "ZAMPA", "BRACCIO", "CAVALLO", "ZEBRINO"});
     const char* assenti[] = {
-        "AAA", "CCC", "EEE", "ZZZ",   // below, between, above
-        "CAS" /* a prefix */, "ABCD", "CASB", "ZZZZ", // one-word block
-        "AAAAAAA", "CAVALLA", "ZEBRINZ", // seven letters
-        "BBBBBB",                         // a length without words
+        "AAA",
+        "CCC",
+        "EEE",
+        "ZZZ", // below, between, above
+        "CAS" /* a prefix */,
+        "ABCD",
+        "CASB",
+        "ZZZZ", // one-word block
+        "AAAAAAA",
+        "CAVALLA",
+        "ZEBRINZ", // seven letters
+        "BBBBBB",  // a length without words
         "ABCDEFGHILMNOPQ",
     };
     for (const char* p : assenti) {
@@ -109,7 +117,7 @@ TEST_F(CercaParolaTest, PersonalVocabularyDecidesAnEmptyBlockWithoutReads) {
         const char* risposta;
     } casi[] = {
         {"ZAMPA", "SI"}, {"CANE", "SI"}, {"BRACCIO", "SI"}, // last line without its end
-        {"GATTO", "NO"},                                     // a line is not trimmed
+        {"GATTO", "NO"},                                    // a line is not trimmed
         {"TOPO", "NO"},  {"CASA", "SI"},
     };
     for (const Caso& caso : casi) {
@@ -219,12 +227,9 @@ TEST_F(CercaParolaTest, CorruptIndexReadsAsAnEmptyBlock) {
         qint32 inizio;
         qint32 numero;
     } casi[] = {
-        {"count below zero", 440, -3},
-        {"start zero", 0, 3},
-        {"start inside the header", 1, 3},
-        {"start past the end", 100000, 3},
-        {"block running past the end", 443, 3},
-        {"huge count", 440, 2'000'000'000},
+        {"count below zero", 440, -3},          {"start zero", 0, 3},
+        {"start inside the header", 1, 3},      {"start past the end", 100000, 3},
+        {"block running past the end", 443, 3}, {"huge count", 440, 2'000'000'000},
         {"largest start", 2'147'483'647, 1},
     };
     int letture = 0;

@@ -86,11 +86,13 @@ Lavagna::Lavagna(QWidget* parent) : QWidget(parent), sfondo_(palette().color(QPa
 }
 
 void Lavagna::cancella() {
+    adatta();
     image_.fill(sfondo_);
     update();
 }
 
 void Lavagna::rettangoloPieno(int x1, int y1, int x2, int y2, QColor colore) {
+    adatta();
     QPainter painter(&image_);
     // The fill runs from the left edge up to x2, not covering the column at x2.
     painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2)), colore);
@@ -103,6 +105,12 @@ void Lavagna::paintEvent(QPaintEvent*) {
 }
 
 void Lavagna::resizeEvent(QResizeEvent*) {
+    adatta();
+}
+
+void Lavagna::adatta() {
+    if (image_.size() == size())
+        return;
     QImage nuova(size(), QImage::Format_RGB32);
     nuova.fill(sfondo_);
     if (!image_.isNull()) {

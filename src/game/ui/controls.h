@@ -77,6 +77,10 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // Keeps the drawing the size of the widget, also while it is hidden
+    // (a hidden widget gets no resize events).
+    void adatta();
+
     QImage image_;
     QColor sfondo_;
 };

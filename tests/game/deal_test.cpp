@@ -1,0 +1,108 @@
+#include "game/deal.h"
+
+#include "platform/random.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fixed seed and a clock that never moves: the worst case for a reseed
+// before every die.
+class FixedRandom : public testing::Test {
+protected:
+    FixedRandom() {
+        platform::setRandomSeed(12345);
+        platform::setRandomClock([] { return 43200.0; });
+    }
+    ~FixedRandom() override { platform::setRandomClock({}); }
+};
+
+TEST(DealPools, exactPoolsPerLanguage) {
+    const QString vocaliIt = QStringLiteral("AAAEEIIOOU");
+    const QString consonantiIt = QStringLiteral("BBBCCCDDDFFGGHLLLMMMNNNPPQRRRSSSTTVVZ");
+    const QString vocaliEn = QStringLiteral("AAAEEIIOOUY");
+    const QString consonantiEn = QStringLiteral("BBBCCCDDDFFGGHLLLMMMNNNPPQRRRSSSTTVVZJKWXY");
+    struct Caso {
+        int lingua;
+        const QString& vocali;
+        const QString& consonanti;
+    };
+    // 0 and other numbers not 1..3 (a hand-edited settings file) take the
+    // Italian pools.
+    const Caso casi[] = {{1, vocaliIt, consonantiIt},    {2, vocaliEn, consonantiEn},
+                         {3, vocaliEn, consonantiEn},    {0, vocaliIt, consonantiIt},
+                         {4, vocaliIt, consonantiIt},    {-1, vocaliIt, consonantiIt},
+                         {32767, vocaliIt, consonantiIt}};
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(game::vocali(caso.lingua), caso.vocali) << caso.lingua;
+        EXPECT_EQ(game::consonanti(caso.lingua), caso.consonanti) << caso.lingua;
+    }
+}
+
+TEST(DealPools, italianHasNoForeignLetters) {
+    for (const QString& pool : {game::vocali(1), game::consonanti(1)})
+        for (QChar c : QStringLiteral("JKWXY"))
+            EXPECT_FALSE(pool.contains(c)) << c.toLatin1();
+    for (int lingua : {2, 3}) {
+        EXPECT_TRUE(game::vocali(lingua).contains(QLatin1Char('Y')));
+        EXPECT_TRUE(game::consonanti(lingua).contains(QLatin1Char('Y')));
+    }
+}
+
+TEST(DealDraw, dieName) {
+    EXPECT_EQ(game::nomeDado({QLatin1Char('R'), 3}), QStringLiteral("velImgR3.gif"));
+    EXPECT_EQ(game::nomeDado({QLatin1Char('A'), 1}), QStringLiteral("velImgA1.gif"));
+}
+
+TEST_F(FixedRandom, everyFaceAndEveryLetterOfThePoolAndNothingElse) {
+    for (const QString& pool : {game::vocali(1), game::consonanti(1), game::consonanti(2)}) {
+        QSet<int> facce;
+        QSet<QChar> lettere;
+        for (int i = 0; i < 3000; ++i) {
+            const game::Estrazione e = game::pescaDado(pool);
+            ASSERT_GE(e.faccia, 1);
+            ASSERT_LE(e.faccia, 4);
+            ASSERT_TRUE(pool.contains(e.lettera)) << int(e.lettera.unicode());
+            facce.insert(e.faccia);
+            lettere.insert(e.lettera);
+        }
+        EXPECT_EQ(facce.size(), 4);
+        EXPECT_EQ(lettere, QSet<QChar>(pool.begin(), pool.end()));
+    }
+}
+
+TEST_F(FixedRandom, repeatedLettersAreDrawnMoreOften) {
+    // "A" stands three times in the Italian vowels, "U" once.
+    int a = 0;
+    int u = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const QChar c = game::pescaDado(game::vocali(1)).lettera;
+        a += c == QLatin1Char('A');
+        u += c == QLatin1Char('U');
+    }
+    EXPECT_GT(a, 2 * u);
+}
+
+TEST_F(FixedRandom, sameClockForAWholeBoardStillDealsDifferentDice) {
+    QSet<QString> nomi;
+    for (int i = 0; i < 25; ++i) {
+        const QString nome = game::nomeDadoPescato(game::consonanti(1));
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^velImg[B-Z][1-4]\\.gif$")).match(nome).hasMatch())
+            << nome.toStdString();
+        nomi.insert(nome);
+    }
+    EXPECT_GT(nomi.size(), 5);
+}
+
+TEST_F(FixedRandom, emptyPoolGivesNullLetter) {
+    const game::Estrazione e = game::pescaDado(QString());
+    EXPECT_TRUE(e.lettera.isNull());
+    EXPECT_GE(e.faccia, 1);
+    EXPECT_LE(e.faccia, 4);
+}
+
+} // namespace

@@ -1,0 +1,406 @@
+// The opponent's walk on fixed boards, with a seeded generator and a fake
+// main window.
+
+#include "opponent/walk.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/yield.h"
+#include "shared/board.h"
+#include "shared/cerca_parola.h"
+#include "shared/dictionary_file.h"
+#include "support/fakes.h"
+#include "support/program_folder.h"
+
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+using opponent::StatoAvversario;
+using opponent::Timer2_Timer;
+
+class FintaFinestra : public opponent::Finestra {
+public:
+    bool inList1(const QString& parola) const override { return list1.contains(parola); }
+    bool inList2(const QString& parola) const override { return list2.contains(parola); }
+    void addList2(const QString& parola) override {
+        list2 << parola;
+        selezionata = static_cast<int>(list2.size()) - 1;
+    }
+    void setLabel11(const QString& testo) override { label11 = testo; }
+    void setLabel8(const QString& testo) override { label8 = testo; }
+    qint32 partita() const override { return numeroPartita; }
+
+    QStringList list1;
+    QStringList list2;
+    int selezionata = -1;
+    QString label11 = QStringLiteral("0");
+    QString label8;
+    qint32 numeroPartita = 1;
+};
+
+constexpr double kOrologio = 36000.5;
+
+void seme(quint64 valore) {
+    platform::setRandomSeed(valore);
+    platform::setRandomClock([] { return kOrologio; });
+}
+
+// The draws an attempt will see after the same seed.
+std::vector<double> estrazioni(quint64 valore, int quante) {
+    seme(valore);
+    platform::randomize();
+    std::vector<double> r;
+    for (int i = 0; i < quante; ++i)
+        r.push_back(platform::rnd());
+    seme(valore);
+    return r;
+}
+
+void tavola(shared::Veldrin1& s, const QString& lettere) {
+    for (int i = 0; i < shared::kDadi; ++i)
+        s.immaginiDadi[static_cast<size_t>(i)] = shared::nomeImmagine(lettere.at(i), 1 + i % 4);
+}
+
+const QString kLettereDiverse = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+
+// The dice of a walk over the board of distinct letters.
+std::vector<int> dadi(const QString& parola) {
+    std::vector<int> d;
+    for (QChar c : parola)
+        d.push_back(static_cast<int>(kLettereDiverse.indexOf(c)));
+    return d;
+}
+
+class WalkTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform::setYieldHook({});
+        platform::setRandomClock({});
+    }
+
+    // A lookup that records every candidate and answers from a table
+    // ("NO" for the rest).
+    opponent::Ricerca registra(QMap<QString, QString> risposte = {}) {
+        return [this, risposte](shared::Veldrin1&, const QString& parola) {
+            cercate << parola;
+            return risposte.value(parola, QStringLiteral("NO"));
+        };
+    }
+
+    shared::Veldrin1 s;
+    StatoAvversario stato;
+    FintaFinestra finestra;
+    QStringList cercate;
+};
+
+// Many seeded attempts on a board of distinct letters, every lookup "NO":
+// every walk stays on the board, moves to a neighbour, never reuses a die, and
+// looks up exactly its prefixes of three letters or more.
+TEST_F(WalkTest, WalksStepToUnusedNeighboursAndLookUpEveryPrefixFromThree) {
+    tavola(s, kLettereDiverse);
+    const auto cerca = registra();
+    std::set<int> partenze;
+    std::set<int> lunghezze;
+    qint32 rifiutate = 0;
+    for (quint64 valore = 1; valore <= 2000; ++valore) {
+        seme(valore);
+        cercate.clear();
+        Timer2_Timer(s, stato, finestra, cerca);
+
+        const QString parola = s.parolaCPU;
+        const std::vector<int> d = dadi(parola);
+        ASSERT_GE(parola.size(), 1);
+        ASSERT_LE(parola.size(), 10);
+        partenze.insert(d.front());
+        lunghezze.insert(static_cast<int>(parola.size()));
+        EXPECT_EQ(s.dadoCPU, d.back());
+        EXPECT_EQ(std::set<int>(d.begin(), d.end()).size(), d.size()) << parola.toStdString();
+        for (size_t i = 1; i < d.size(); ++i)
+            ASSERT_TRUE(shared::adiacenti(d[i - 1], d[i])) << parola.toStdString();
+
+        QStringList prefissi;
+        for (int n = 3; n <= parola.size(); ++n)
+            prefissi << parola.left(n);
+        EXPECT_EQ(cercate, prefissi);
+        rifiutate += static_cast<qint32>(prefissi.size());
+        EXPECT_EQ(stato.scartate, rifiutate);
+        if (!prefissi.isEmpty()) {
+            EXPECT_EQ(finestra.label8, QStringLiteral(" %1 %2").arg(rifiutate).arg(parola));
+        }
+
+        // A ten-letter walk ended on its last accepted draw.
+        if (parola.size() == 10) {
+            ASSERT_GE(stato.direzione, 1);
+            ASSERT_LE(stato.direzione, 8);
+            EXPECT_EQ(d[9] - d[8], opponent::direzioni[static_cast<size_t>(stato.direzione - 1)]);
+        }
+    }
+    EXPECT_EQ(partenze.size(), 25u); // corners and edges included
+    EXPECT_TRUE(lunghezze.count(10));
+    EXPECT_GT(lunghezze.size(), 1u); // some walks got stuck before ten letters
+    EXPECT_TRUE(finestra.list2.isEmpty());
+    EXPECT_EQ(s.punteggioCPU, 0);
+}
+
+// The draws the walk consumes follow the rule exactly: a draw off the board
+// is drawn again without looking at the counter; the first draw on the board
+// with the counter above 26 ends the attempt; a used die is drawn again.
+TEST_F(WalkTest, ConsumesTheDrawsOfTheStepRule) {
+    const int offsets[8] = {-1, 1, -5, 5, 4, 6, -6, -4};
+    tavola(s, kLettereDiverse);
+    const auto cerca = registra();
+    int fermate = 0;
+    for (quint64 valore = 1; valore <= 3000; ++valore) {
+        const std::vector<double> r = estrazioni(valore, 2000);
+        size_t i = 0;
+        int dado = static_cast<int>(25 * r[i++]);
+        std::vector<int> atteso{dado};
+        std::vector<bool> usato(25, false);
+        usato[static_cast<size_t>(dado)] = true;
+        bool fermo = false;
+        for (int n = 2; n <= 10 && !fermo; ++n) {
+            for (int conta = 1;; ++conta) {
+                const int c = dado + offsets[static_cast<int>(8 * r[i++])];
+                if (c < 0 || c > 24 || std::abs(c % 5 - dado % 5) > 1 ||
+                    std::abs(c / 5 - dado / 5) > 1)
+                    continue;
+                if (conta > 26) {
+                    fermo = true;
+                    break;
+                }
+                if (usato[static_cast<size_t>(c)])
+                    continue;
+                usato[static_cast<size_t>(c)] = true;
+                atteso.push_back(dado = c);
+                break;
+            }
+        }
+        fermate += fermo;
+
+        Timer2_Timer(s, stato, finestra, cerca);
+        ASSERT_EQ(dadi(s.parolaCPU), atteso) << "seed " << valore;
+        // The next draw is the first one the attempt left.
+        ASSERT_EQ(platform::rnd(), r[i]) << "seed " << valore;
+    }
+    EXPECT_GT(fermate, 0);
+}
+
+TEST_F(WalkTest, FindsAWordAndItsExtensionsInOneAttempt) {
+    ProgramFolder cartella;
+    cartella.write(QStringLiteral("SLESSICO.1"), shared::componiDizionario({"AAA", "AAAA", "BBB"}));
+    s.lingua = 1;
+    const int numero = platform::freeFile();
+    platform::openFile(numero, QStringLiteral("SLESSICO.1"), platform::FileMode::Binary);
+    shared::leggiIndice(numero, s.inizioLunghezza, s.numeroParole);
+    platform::closeFile(numero);
+    tavola(s, QString(25, QLatin1Char('A')));
+    // The score changes only after the yield that follows the new list entry.
+    QList<std::pair<qsizetype, QString>> aiYield;
+    platform::setYieldHook([&] { aiYield.append({finestra.list2.size(), finestra.label11}); });
+
+    seme(7);
+    Timer2_Timer(s, stato, finestra);
+    ASSERT_EQ(s.parolaCPU.size(), 10) << "choose another seed";
+    EXPECT_EQ(finestra.list2, QStringList({"aaa", "aaaa"}));
+    EXPECT_EQ(finestra.selezionata, 1);
+    EXPECT_EQ(s.punteggioCPU, 180 + 320);
+    EXPECT_EQ(finestra.label11, "500");
+    EXPECT_EQ(stato.scartate, 6); // five to ten letters
+    EXPECT_EQ(finestra.label8, " 6 AAAAAAAAAA");
+    EXPECT_TRUE(aiYield.contains(std::pair<qsizetype, QString>(1, "0")));
+    EXPECT_TRUE(aiYield.contains(std::pair<qsizetype, QString>(2, "180")));
+    EXPECT_FALSE(platform::isOpen(shared::kFileCercaParola));
+
+    // The next attempt finds AAA listed already: it ends there, counting nothing.
+    Timer2_Timer(s, stato, finestra);
+    EXPECT_EQ(s.parolaCPU, "AAA");
+    EXPECT_EQ(finestra.list2.size(), 2);
+    EXPECT_EQ(s.punteggioCPU, 500);
+    EXPECT_EQ(stato.scartate, 6);
+}
+
+TEST_F(WalkTest, AWordAlreadyListedEndsTheAttempt) {
+    tavola(s, QString(25, QLatin1Char('A')));
+    const QMap<QString, QString> risposte = {{"AAA", "SI"}, {"AAAA", "SI"}, {"AAAAA", "SI"}};
+    struct Caso {
+        const char* nome;
+        QStringList giocatore;
+        QStringList avversario;
+        qsizetype cercate;
+        QStringList list2;
+        qint32 punti;
+        qint32 scartate;
+    } casi[] = {
+        {"player has the first", {"aaa"}, {}, 1, {}, 0, 0},
+        {"opponent has the first", {}, {"aaa"}, 1, {"aaa"}, 0, 0},
+        {"player has the extension", {"aaaa"}, {}, 2, {"aaa"}, 180, 0},
+        {"lists compare exactly",
+         {"AAA", "aaa "},
+         {"Aaaa"},
+         8,
+         {"Aaaa", "aaa", "aaaa", "aaaaa"},
+         180 + 320 + 500,
+         5},
+    };
+    for (const Caso& caso : casi) {
+        s.punteggioCPU = 0;
+        stato = {};
+        finestra.list1 = caso.giocatore;
+        finestra.list2 = caso.avversario;
+        cercate.clear();
+        seme(7); // a walk of ten letters
+        Timer2_Timer(s, stato, finestra, registra(risposte));
+        EXPECT_EQ(cercate.size(), caso.cercate) << caso.nome;
+        EXPECT_EQ(finestra.list2, caso.list2) << caso.nome;
+        EXPECT_EQ(s.punteggioCPU, caso.punti) << caso.nome;
+        EXPECT_EQ(stato.scartate, caso.scartate) << caso.nome;
+    }
+}
+
+TEST_F(WalkTest, BusyEndsTheAttemptUncounted) {
+    ProgramFolder cartella;
+    cartella.write(QStringLiteral("SLESSICO.1"), shared::componiDizionario({"AAA", "BBB", "CCC"}));
+    s.lingua = 1;
+    s.inizioLunghezza[3] = 440;
+    s.numeroParole[3] = 3;
+    tavola(s, QString(25, QLatin1Char('A')));
+    stato.scartate = 41;
+    finestra.label8 = QStringLiteral("prima");
+    int yields = 0;
+    // The player's submission closes every file under the lookup.
+    platform::setYieldHook([&yields] {
+        ++yields;
+        platform::closeAll();
+    });
+    seme(3);
+    Timer2_Timer(s, stato, finestra);
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(s.parolaCPU, "AAA");
+    EXPECT_EQ(stato.scartate, 41);
+    EXPECT_EQ(finestra.label8, "prima");
+    EXPECT_TRUE(finestra.list2.isEmpty());
+    EXPECT_EQ(s.punteggioCPU, 0);
+    EXPECT_FALSE(stato.inCorso);
+}
+
+TEST_F(WalkTest, MissingDictionaryCountsEveryCandidateAsRejected) {
+    ProgramFolder cartella;
+    FakeServices servizi;
+    s.lingua = 3;
+    tavola(s, kLettereDiverse);
+    seme(11);
+    Timer2_Timer(s, stato, finestra);
+    const qint32 candidati = static_cast<qint32>(s.parolaCPU.size()) - 2;
+    ASSERT_GT(candidati, 0) << "choose another seed";
+    EXPECT_EQ(stato.scartate, candidati);
+    EXPECT_EQ(servizi.messages.texts,
+              QStringList(candidati, "Errore 0002: Non trovato file di vocabolario SLESSICO.3"));
+    EXPECT_EQ(finestra.label8, QStringLiteral(" %1 %2").arg(candidati).arg(s.parolaCPU));
+}
+
+// A tick that arrives while the attempt waits does nothing at all: it draws
+// no number, looks nothing up and leaves the walk's variables alone.
+TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
+    tavola(s, kLettereDiverse);
+    seme(5);
+    Timer2_Timer(s, stato, finestra, registra());
+    const QString indisturbata = s.parolaCPU;
+    ASSERT_GE(indisturbata.size(), 3) << "choose another seed";
+    const QStringList cercateIndisturbate = cercate;
+
+    cercate.clear();
+    int annidate = 0;
+    const auto interna = registra();
+    const opponent::Ricerca cerca = [&](shared::Veldrin1& st, const QString& parola) {
+        cercate << parola;
+        const QString primaParola = st.parolaCPU;
+        const qint16 primaDado = st.dadoCPU;
+        ++annidate;
+        Timer2_Timer(st, stato, finestra, interna);
+        EXPECT_EQ(st.parolaCPU, primaParola);
+        EXPECT_EQ(st.dadoCPU, primaDado);
+        return QStringLiteral("NO");
+    };
+    // The same ticks come in the yield after a listed word.
+    platform::setYieldHook([&] { Timer2_Timer(s, stato, finestra, interna); });
+    seme(5);
+    Timer2_Timer(s, stato, finestra, cerca);
+    EXPECT_EQ(s.parolaCPU, indisturbata);
+    EXPECT_EQ(cercate, cercateIndisturbate);
+    EXPECT_EQ(annidate, cercate.size());
+    EXPECT_FALSE(stato.inCorso);
+
+    // Once the attempt is over the next tick runs.
+    cercate.clear();
+    Timer2_Timer(s, stato, finestra, registra({{s.parolaCPU.left(3), "SI"}}));
+    EXPECT_FALSE(cercate.isEmpty());
+}
+
+TEST_F(WalkTest, AnErrorOfTheLookupReachesTheCallerAndFreesTheNextTick) {
+    tavola(s, kLettereDiverse);
+    const opponent::Ricerca guasta = [](shared::Veldrin1&, const QString&) -> QString {
+        platform::raise(platform::kPathFileAccessError);
+    };
+    seme(5);
+    try {
+        Timer2_Timer(s, stato, finestra, guasta);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number(), platform::kPathFileAccessError);
+    }
+    EXPECT_FALSE(stato.inCorso);
+    Timer2_Timer(s, stato, finestra, registra());
+    EXPECT_FALSE(cercate.isEmpty());
+}
+
+// A board dealt while the attempt waits belongs to the next game: the attempt
+// stops there and adds nothing to it.
+TEST_F(WalkTest, ANewDealDuringTheAttemptDropsIt) {
+    tavola(s, QString(25, QLatin1Char('A')));
+    struct Caso {
+        const char* nome;
+        const char* risposta;
+        bool nelYieldDopoLaLista;
+        QStringList list2;
+    } casi[] = {
+        {"lookup found it", "SI", false, {}},
+        {"lookup rejected it", "NO", false, {}},
+        {"dictionary missing", "", false, {}},
+        {"after listing, before scoring", "SI", true, {"aaa"}},
+    };
+    for (const Caso& caso : casi) {
+        s.punteggioCPU = 0;
+        stato = {};
+        finestra = {};
+        finestra.label8 = QStringLiteral("prima");
+        cercate.clear();
+        const opponent::Ricerca cerca = [&](shared::Veldrin1&, const QString& parola) {
+            cercate << parola;
+            if (!caso.nelYieldDopoLaLista)
+                ++finestra.numeroPartita;
+            return QString::fromLatin1(caso.risposta);
+        };
+        platform::setYieldHook([&] {
+            if (caso.nelYieldDopoLaLista)
+                ++finestra.numeroPartita;
+        });
+        seme(7);
+        Timer2_Timer(s, stato, finestra, cerca);
+        EXPECT_EQ(cercate, QStringList{"AAA"}) << caso.nome;
+        EXPECT_EQ(finestra.list2, caso.list2) << caso.nome;
+        EXPECT_EQ(s.punteggioCPU, 0) << caso.nome;
+        EXPECT_EQ(finestra.label11, "0") << caso.nome;
+        EXPECT_EQ(stato.scartate, 0) << caso.nome;
+        EXPECT_EQ(finestra.label8, "prima") << caso.nome;
+        EXPECT_FALSE(stato.inCorso) << caso.nome;
+    }
+}
+
+} // namespace
