@@ -4,6 +4,7 @@
 // (start-up, board, game, opponent).
 
 #include "game/ui/controls.h"
+#include "opponent/walk.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,12 +90,12 @@ public:
     QString serbatoio;
     qint16 alterna = 0;
     bool verificaInCorso = false;
-    qint16 direzione = 0;
-    qint32 scartate = 0;
+    // The opponent's direzione, scartate and the mark of an attempt that
+    // waits in a yield.
+    opponent::StatoAvversario avversario;
     // Counts the deals, so work suspended in a yield can tell that the board
     // it started on is gone.
     qint32 partita = 0;
-    bool tentativoInCorso = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

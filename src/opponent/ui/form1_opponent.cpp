@@ -1,9 +1,40 @@
 // The main window's computer opponent: one walk over the board per tick.
 
+#include "game/ui/app.h"
 #include "game/ui/form1.h"
 
 namespace game {
 
-void Form1::Timer2_Timer() {}
+namespace {
+
+// The walk's view of the main window's controls.
+class FinestraForm1 : public opponent::Finestra {
+public:
+    explicit FinestraForm1(Form1& form) : form_(form) {}
+
+    bool inList1(const QString& parola) const override {
+        return Form1::inLista(form_.List1, parola);
+    }
+    bool inList2(const QString& parola) const override {
+        return Form1::inLista(form_.List2, parola);
+    }
+    void addList2(const QString& parola) override {
+        form_.List2->addItem(parola);
+        form_.List2->setCurrentRow(form_.List2->count() - 1);
+    }
+    void setLabel11(const QString& testo) override { form_.Label11->setText(testo); }
+    void setLabel8(const QString& testo) override { form_.Label8->setText(testo); }
+    qint32 partita() const override { return form_.partita; }
+
+private:
+    Form1& form_;
+};
+
+} // namespace
+
+void Form1::Timer2_Timer() {
+    FinestraForm1 finestra(*this);
+    opponent::Timer2_Timer(app_.s, avversario, finestra);
+}
 
 } // namespace game
