@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 namespace game {
@@ -35,6 +36,11 @@ public:
         if (window_) {
             W* w = window_.data();
             window_.clear();
+            // The widgets go at the next turn of the event loop (the window
+            // may be unloading itself from its own handler); its timers stop
+            // now, so nothing of it runs after the unload.
+            for (QTimer* timer : w->template findChildren<QTimer*>())
+                timer->stop();
             w->hide();
             w->deleteLater();
             w->setParent(nullptr);

@@ -4,6 +4,9 @@
 #include "game/ui/form6.h"
 #include "game_fixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <QRadioButton>
 #include <QTest>
 
@@ -72,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"empty", {}, "DOOLANE.WAV", "Inserisci una parola!", true},
         RefusalCase{"short", {0, 1}, "SHOOT1.WAV", "Parola troppo corta!", true},
         RefusalCase{"player", {5, 6, 7, 8}, "ROCHAN3.WAV", "Parola già inserita da te!", false},
-        RefusalCase{"opponent", {10, 11, 12, 13}, "ROCHAN3.WAV",
-                    "Parola già inserita dalla CPU!", false}),
+        RefusalCase{
+            "opponent", {10, 11, 12, 13}, "ROCHAN3.WAV", "Parola già inserita dalla CPU!", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckTest, AWordInBothListsGetsThePlayersMessage) {
@@ -167,8 +170,8 @@ TEST_F(CheckTest, ASubmissionDuringTheScanIsIgnored) {
     });
     submit({0, 1, 2}); // ORA
     platform::setYieldHook({});
-    EXPECT_EQ(services.sound.events, (QStringList{QStringLiteral("SND0002.wav"),
-                                                  QStringLiteral("vinci.wav")}));
+    EXPECT_EQ(services.sound.events,
+              (QStringList{QStringLiteral("SND0002.wav"), QStringLiteral("vinci.wav")}));
     EXPECT_EQ(s().punteggio, 180);
 }
 
@@ -209,18 +212,38 @@ TEST_F(CheckTest, AMissingDictionaryEndsTheProgramAtTheCheck) {
               QStringLiteral("Errore 0002: Non trovato file di vocabolario SLESSICO.1"));
 }
 
+// A full disk: no file of the process may grow past `limite` bytes.
+class DiscoPieno {
+public:
+    explicit DiscoPieno(rlim_t limite) {
+        getrlimit(RLIMIT_FSIZE, &prima_);
+        rlimit r = prima_;
+        r.rlim_cur = limite;
+        setrlimit(RLIMIT_FSIZE, &r);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~DiscoPieno() {
+        setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+    DiscoPieno(const DiscoPieno&) = delete;
+    DiscoPieno& operator=(const DiscoPieno&) = delete;
+
+private:
+    rlimit prima_{};
+    void (*segnale_)(int) = nullptr;
+};
+
 TEST_F(CheckTest, AFailedAppendIsARunTimeErrorAndKeepsTheFile) {
     folder.write(QStringLiteral("VeldPriv.1"), "VIA\r\n");
-    QFile::setPermissions(folder.filePath(QStringLiteral("VeldPriv.1")), QFileDevice::ReadOwner);
-    {
-        QFile probe(folder.filePath(QStringLiteral("VeldPriv.1")));
-        if (probe.open(QIODevice::Append))
-            GTEST_SKIP() << "running with rights that ignore file permissions";
-    }
     risposta(1);
     premi({5, 6, 7});
-    EXPECT_THROW(form().Command2_Click(), platform::RuntimeError);
+    {
+        DiscoPieno pieno(5);
+        EXPECT_THROW(form().Command2_Click(), platform::RuntimeError);
+    }
     EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")), QByteArray("VIA\r\n"));
+    EXPECT_EQ(form().List1->count(), 0);
 }
 
 } // namespace

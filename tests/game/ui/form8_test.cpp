@@ -172,6 +172,21 @@ TEST_F(Form8Test, TimerAnimatesWhileShowing) {
     EXPECT_FALSE(ricolorate().empty());
 }
 
+TEST_F(Form8Test, AnUnloadedNoticeAnimatesNoMore) {
+    avviso(QStringLiteral("START"), QString(), QString());
+    pump(200);
+    app.scaricaAvviso();
+    const game::Form8Vars dopo = app.form8Vars;
+    // The widgets are deleted at a later turn of the loop; the timer must not
+    // tick meanwhile (nor after its application is gone).
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+        QTest::qSleep(30);
+    }
+    EXPECT_EQ(app.form8Vars.letteraAttiva, dopo.letteraAttiva);
+    EXPECT_EQ(app.form8Vars.coloreAttivo, dopo.coloreAttivo);
+}
+
 TEST_F(Form8Test, SecondNoticeReplacesTheFirst) {
     avviso(QStringLiteral("OOPS!"), QStringLiteral("Parola troppo corta!"), QString());
     QPointer<Form8> prima = app.avviso();
