@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
+
 namespace platform {
 
 namespace {
@@ -47,13 +49,23 @@ QString resolveName(const QString& name) {
     if (QFileInfo::exists(exact)) {
         return exact;
     }
-    // Sorted, so that when two spellings exist the choice is always the same.
-    const QStringList entries = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return dir.filePath(entry);
+    // The folder is read directly (a listing through QDir would stat every
+    // entry). When two spellings exist, the first in sorted order wins, so
+    // the choice is always the same.
+    QString found;
+    if (DIR* folder = opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = readdir(folder)) {
+            const QString entryName = QFile::decodeName(entry->d_name);
+            if (entryName == QLatin1String(".") || entryName == QLatin1String(".."))
+                continue;
+            if (entryName.compare(name, Qt::CaseInsensitive) == 0 &&
+                (found.isEmpty() || entryName < found))
+                found = entryName;
         }
+        closedir(folder);
+    }
+    if (!found.isEmpty()) {
+        return dir.filePath(found);
     }
     return exact;
 }
