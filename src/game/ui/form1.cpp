@@ -14,6 +14,7 @@
 #include "shared/dictionary_file.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -90,11 +91,11 @@ void Form1::creaControlli() {
 
     Label2 = etichetta(client, QStringLiteral("Parola composta"), kBianco, kBlu, 5340, 45, 1995,
                        195, tahoma(8.25));
-    Label1 = etichetta(client, QString(), Qt::black, QColor(0xFF, 0xFF, 0xC0), 5340, 270, 1995,
-                       330, tahoma(12), true, true);
+    Label1 = etichetta(client, QString(), Qt::black, QColor(0xFF, 0xFF, 0xC0), 5340, 270, 1995, 330,
+                       tahoma(12), true, true);
 
-    Command2 = new QPushButton(iconaCartella(QStringLiteral("ok.png")), QStringLiteral("&OK"),
-                               client);
+    Command2 =
+        new QPushButton(iconaCartella(QStringLiteral("ok.png")), QStringLiteral("&OK"), client);
     geometriaTwips(Command2, 5340, 660, 984, 915);
     Command1 = new QPushButton(iconaCartella(QStringLiteral("azzera.png")),
                                QStringLiteral("&Azzera "), client);
@@ -173,6 +174,9 @@ void Form1::creaControlli() {
     Picture4->hide();
     if (platform::fileExists(QStringLiteral("mano.png")))
         Picture4->setPixmap(QPixmap(platform::resolveName(QStringLiteral("mano.png"))));
+    // The link's own pointer is the hand, its hot spot at the fingertip.
+    if (!Picture4->pixmap().isNull())
+        Label12->setCursor(QCursor(Picture4->pixmap(), 14, 7));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -232,14 +236,14 @@ void Form1::creaMenu() {
     QMenu* livello = opzioni->addMenu(QStringLiteral("&Livello di gioco"));
     MenuLivello = livello->menuAction();
     MenuLivello->setObjectName(QStringLiteral("MenuLivello"));
-    MenuBim = voce(livello, QStringLiteral("&Junior (Bimbolo)"), QStringLiteral("MenuBim"), {},
-                   true);
-    MenuDubo = voce(livello, QStringLiteral("&Principiante (Dubo)"), QStringLiteral("MenuDubo"),
-                    {}, true);
-    MenuMedio = voce(livello, QStringLiteral("&Medio (Zolt)"), QStringLiteral("MenuMedio"), {},
-                     true);
-    MenuExpert = voce(livello, QStringLiteral("&Esperto (Genialdo)"),
-                      QStringLiteral("MenuExpert"), {}, true);
+    MenuBim =
+        voce(livello, QStringLiteral("&Junior (Bimbolo)"), QStringLiteral("MenuBim"), {}, true);
+    MenuDubo =
+        voce(livello, QStringLiteral("&Principiante (Dubo)"), QStringLiteral("MenuDubo"), {}, true);
+    MenuMedio =
+        voce(livello, QStringLiteral("&Medio (Zolt)"), QStringLiteral("MenuMedio"), {}, true);
+    MenuExpert = voce(livello, QStringLiteral("&Esperto (Genialdo)"), QStringLiteral("MenuExpert"),
+                      {}, true);
     QMenu* tempo = opzioni->addMenu(QStringLiteral("&Tempo per partita"));
     MenuTempo = tempo->menuAction();
     MenuTempo->setObjectName(QStringLiteral("MenuTempo"));
@@ -260,8 +264,8 @@ void Form1::creaMenu() {
     QMenu* pi = bar->addMenu(QStringLiteral("&?"));
     MenuPi = pi->menuAction();
     MenuPi->setObjectName(QStringLiteral("MenuPi"));
-    menuHelp = voce(pi, QStringLiteral("&Help"), QStringLiteral("menuHelp"),
-                    QKeySequence(Qt::Key_F1));
+    menuHelp =
+        voce(pi, QStringLiteral("&Help"), QStringLiteral("menuHelp"), QKeySequence(Qt::Key_F1));
     menuMail = voce(pi, QStringLiteral("&Contatta l'autore ..."), QStringLiteral("menuMail"),
                     QKeySequence(Qt::CTRL | Qt::Key_F8));
     MenuPHP = voce(pi, QStringLiteral("&Visita Home Page dell'autore ..."),
@@ -352,10 +356,9 @@ void Form1::Form_Load() {
 
 void Form1::spostaColonna() {
     const int d = Picture1[4]->x() + Picture1[4]->width() + 47 - platform::twips(5340);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Label1, Label2, Label3, Label4,
-                                                      Label5, Label6, Label7, Label8, Label9,
-                                                      Label10, Label11, List1, List2, Command1,
-                                                      Command2, Picture2})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Text1, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+             Label11, List1, List2, Command1, Command2, Picture2})
         w->move(w->x() + d, w->y());
     Label12->move(List1->x(), Label12->y());
 }
@@ -426,8 +429,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             // Only a move of the focus to another control of this window
             // counts, not the activation of another window.
             auto* fe = static_cast<QFocusEvent*>(event);
-            if (fe->reason() != Qt::ActiveWindowFocusReason &&
-                fe->reason() != Qt::PopupFocusReason)
+            if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason)
                 platform::guarded([&] { Text1_LostFocus(); });
         } else if (event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);

@@ -96,13 +96,12 @@ TEST_P(StartupIniTest, AppliesTheSettingsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupIniTest,
-    ::testing::Values(
-        IniCase{"thicknessOutsideTheItems", "SpessoreLinea= 3 \r\n", 7, "menuL2", 1,
-                "Il Verbagora - Dizionario Italiano", 200},
-        IniCase{"narrow", "SpessoreLinea= 1 \r\nLivello=100\r\n", 1, "menuL1", 1,
-                "Il Verbagora - Dizionario Italiano", 100},
-        IniCase{"english", "Dizionario= 2 \r\nSpessoreLinea=13\r\nLivello=200\r\n", 13, "menuL3",
-                2, "Il Verbagora - Dizionario English", 500}),
+    ::testing::Values(IniCase{"thicknessOutsideTheItems", "SpessoreLinea= 3 \r\n", 7, "menuL2", 1,
+                              "Il Verbagora - Dizionario Italiano", 200},
+                      IniCase{"narrow", "SpessoreLinea= 1 \r\nLivello=100\r\n", 1, "menuL1", 1,
+                              "Il Verbagora - Dizionario Italiano", 100},
+                      IniCase{"english", "Dizionario= 2 \r\nSpessoreLinea=13\r\nLivello=200\r\n",
+                              13, "menuL3", 2, "Il Verbagora - Dizionario English", 500}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, EnglishTicksOnlyItsItem) {
@@ -123,6 +122,15 @@ TEST_F(StartupTest, AMissingDictionaryEndsTheProgramWithTheFatalMessage) {
     ASSERT_EQ(services.messages.texts.size(), 1);
     EXPECT_EQ(services.messages.texts[0],
               QStringLiteral("Errore fatale! non trovato file di vocabolario: SLESSICO.1"));
+}
+
+TEST_F(StartupTest, TheLinkPointsWithTheHandAtItsFingertip) {
+    folder.copyFromStage(QStringLiteral("mano.png"));
+    game::Form1& f = start();
+    ASSERT_EQ(f.Picture4->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(f.Label12->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f.Label12->cursor().hotSpot(), QPoint(14, 7));
+    EXPECT_FALSE(f.Picture4->isVisible());
 }
 
 TEST_F(StartupTest, AMissingLogoIsARunTimeError) {
