@@ -28,11 +28,18 @@ QString testataDizionario() {
     return testata.leftJustified(kTestataLunghezza, QLatin1Char(' '), true);
 }
 
-qint32 campoIndice(const QByteArray& campo) {
-    // A slot never written is all zero bytes; read them as blanks.
+namespace {
+
+// The number an index field holds, not yet rounded. A slot never written is
+// all zero bytes; read them as blanks.
+double valoreCampo(const QByteArray& campo) {
     QByteArray testo = campo;
     testo.replace('\0', ' ');
-    const double valore = platform::val(platform::fromAnsi(testo));
+    return platform::val(platform::fromAnsi(testo));
+}
+
+// Rounded with halves to the even neighbour; 0 outside 32 bits.
+qint32 intero(double valore) {
     constexpr double kMinimo = static_cast<double>(std::numeric_limits<qint32>::min()) - 0.5;
     constexpr double kMassimo = static_cast<double>(std::numeric_limits<qint32>::max()) + 0.5;
     if (!std::isfinite(valore) || valore < kMinimo || valore > kMassimo)
@@ -42,6 +49,12 @@ qint32 campoIndice(const QByteArray& campo) {
     } catch (const platform::RuntimeError&) {
         return 0;
     }
+}
+
+} // namespace
+
+qint32 campoIndice(const QByteArray& campo) {
+    return intero(valoreCampo(campo));
 }
 
 QByteArray campoPosizione(qint32 posizione) {
@@ -65,11 +78,12 @@ void leggiIndice(int numeroFile, LengthArray& inizio, LengthArray& numero) {
     for (int l = kMinLunghezza; l <= kMaxLunghezza; ++l) {
         const qint64 slot = posizioneSlot(l);
         const qint32 start = campoIndice(platform::getBytes(numeroFile, slot, kCampoLunghezza));
-        const qint32 fine =
-            campoIndice(platform::getBytes(numeroFile, slot + kCampoLunghezza, kCampoLunghezza));
+        const double fine =
+            valoreCampo(platform::getBytes(numeroFile, slot + kCampoLunghezza, kCampoLunghezza));
         inizio[l] = start;
-        // 64 bits: a hand-edited slot may hold fields far apart.
-        numero[l] = static_cast<qint32>((static_cast<qint64>(fine) - start) / l);
+        // The end is rounded only as part of the difference, so a hand-edited
+        // fractional end counts as (end - start) rounded, then divided.
+        numero[l] = intero(fine - start) / l;
     }
 }
 

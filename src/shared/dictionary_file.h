@@ -57,8 +57,9 @@ QByteArray campoPosizione(qint32 posizione);
 QByteArray slotIndice(qint32 inizio, qint32 fine);
 
 // Reads the index of the dictionary open for byte access as `numeroFile`:
-// inizio = the start field, numero = (end - start) / L truncated toward zero.
-// A truncated file reads as zeros past its end. Raises what the file table
+// inizio = the start field, numero = (end - start) rounded to a whole number,
+// then divided by L and truncated toward zero; a difference outside 32 bits
+// gives 0. A truncated file reads as zeros past its end. Raises what the file table
 // raises (52 when the number is not open).
 void leggiIndice(int numeroFile, LengthArray& inizio, LengthArray& numero);
 

@@ -238,6 +238,8 @@ TEST_F(DictionaryFileTest, CorruptIndexGivesBlocksTheReadersSkip) {
     file.replace(shared::posizioneSlot(4) - 1, 16, "   90000   90004"); // past the end
     file.replace(shared::posizioneSlot(6) - 1, 16, "  1e300    1e300");
     file.replace(shared::posizioneSlot(8) - 1, 16, "       0      80"); // start in the header
+    // A fractional end is rounded with the difference: 454.5 - 441 = 13.5 -> 14.
+    file.replace(shared::posizioneSlot(7) - 1, 16, "     441   454.5");
     folder.write("SLESSICO.1", file);
 
     const IndiceLetto indice = leggiDaFile("SLESSICO.1");
@@ -247,9 +249,11 @@ TEST_F(DictionaryFileTest, CorruptIndexGivesBlocksTheReadersSkip) {
     EXPECT_EQ(indice.inizio[6], 0);
     EXPECT_EQ(indice.numero[6], 0);
     EXPECT_EQ(indice.numero[8], 10);
+    EXPECT_EQ(indice.inizio[7], 441);
+    EXPECT_EQ(indice.numero[7], 2);
     EXPECT_EQ(indice.inizio[5], 446);
     EXPECT_EQ(indice.numero[5], 1);
-    for (int l : {3, 4, 6, 8})
+    for (int l : {3, 4, 6, 7, 8})
         EXPECT_FALSE(shared::bloccoValido(indice.inizio[l], indice.numero[l], l, file.size())) << l;
     EXPECT_TRUE(shared::bloccoValido(indice.inizio[5], indice.numero[5], 5, file.size()));
 }

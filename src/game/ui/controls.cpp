@@ -28,7 +28,15 @@ void Dado::paintEvent(QPaintEvent*) {
             continue;
         QPen pen(linea->colore, linea->spessore, Qt::SolidLine, Qt::RoundCap);
         painter.setPen(pen);
-        painter.drawLine(QPointF(linea->x1, linea->y1), QPointF(linea->x2, linea->y2));
+        const QPointF a(linea->x1, linea->y1);
+        const QPointF b(linea->x2, linea->y2);
+        if (a != b) {
+            painter.drawLine(a, b);
+        } else if (rect().contains(a.toPoint())) {
+            // A line of no length (the first die of a word) is a dot; the
+            // collapsed lines parked outside the die show nothing.
+            painter.drawPoint(a);
+        }
     }
 }
 

@@ -122,6 +122,7 @@ void Form1::creaControlli() {
     Label4->setFont(tahoma(8.25));
     Label4->move(platform::twips(6990), platform::twips(1770));
     Label4->setAttribute(Qt::WA_TranslucentBackground);
+    Label4->adjustSize(); // its size follows the text
 
     Label6 = etichetta(client, QStringLiteral("Giocatore"), kBianco, kVerdeScuro, 5325, 2115, 720,
                        300, tahoma(8.25));
@@ -150,6 +151,7 @@ void Form1::creaControlli() {
     for (QListWidget* l : {List1, List2}) {
         l->setFont(tahoma(8.25));
         l->setFocusPolicy(Qt::NoFocus);
+        l->installEventFilter(this);
     }
 
     Label10 = etichetta(client, QStringLiteral("0"), kBianco, kBlu, 5295, 4320, 555, 225,
@@ -158,8 +160,11 @@ void Form1::creaControlli() {
                        tahoma(8.25), true, true);
     Label11 = etichetta(client, QStringLiteral("0"), kBianco, kGrigioScuro, 6750, 4320, 555, 225,
                         tahoma(8.25, true), true, true);
+    // The link stands on the system's window-background colour (that of a
+    // text box), not on the green of the form.
     Label12 = etichetta(client, QStringLiteral("www.rinzo.example"), QColor(0x00, 0x00, 0xC0),
-                        kVerdeScuro, 5310, 4590, 1995, 255, tahoma(9, true, true), true, true);
+                        QGuiApplication::palette().color(QPalette::Base), 5310, 4590, 1995, 255,
+                        tahoma(9, true, true), true, true);
     Label12->setToolTip(QStringLiteral("Visita il sito dell'autore"));
     Label12->setCursor(Qt::PointingHandCursor);
     Label8 = etichetta(client, QString(), kArancio, kVerdeScuro, 5340, 4860, 1950, 225,
@@ -437,6 +442,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
                 return true;
         }
+    } else if ((watched == List1 || watched == List2) && event->type() == QEvent::KeyPress) {
+        // A list leaves Enter unused; passed on to the window it would submit.
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+            return true;
     } else if ((watched == Command1 || watched == Command2) && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
@@ -469,9 +479,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The outer size is 640 x 470 with the frame the window manager gives.
+    // Start-up asks for an outer size of 640 x 470, but the frame is known
+    // only once the window manager has framed the window. Only that start-up
+    // size is corrected: a window the player has resized keeps its size when
+    // it comes back from the taskbar. A frame may be a title bar alone.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!frame.isEmpty() || frame.width() > 0)
+    if (size() == QSize(640, 470) && (frame.width() > 0 || frame.height() > 0))
         resize(640 - frame.width(), 470 - frame.height());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QWidget>
 
 namespace platform {
@@ -19,6 +20,23 @@ ScreenPointer& screen() {
     return s;
 }
 
+// The system's icon pointer, a small square inside a square. Qt has no such
+// shape, so it is drawn: a white square with a black border around a black
+// centre, on a transparent ground, the hot spot in the middle.
+const QCursor& iconCursor() {
+    static const QCursor cursor = [] {
+        QPixmap picture(32, 32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.fillRect(8, 8, 16, 16, Qt::black);
+        painter.fillRect(9, 9, 14, 14, Qt::white);
+        painter.fillRect(13, 13, 6, 6, Qt::black);
+        painter.end();
+        return QCursor(picture, 16, 16);
+    }();
+    return cursor;
+}
+
 QCursor cursorFor(Pointer kind) {
     switch (kind) {
     case Pointer::Hourglass:
@@ -26,7 +44,7 @@ QCursor cursorFor(Pointer kind) {
     case Pointer::Custom:
         return screen().custom;
     case Pointer::Icon:
-        return QCursor(Qt::CrossCursor);
+        return iconCursor();
     case Pointer::Default:
     case Pointer::Arrow:
         break;

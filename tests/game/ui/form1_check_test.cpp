@@ -3,9 +3,12 @@
 
 #include "game/ui/form6.h"
 #include "game_fixture.h"
+#include "platform/ui/pointer.h"
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <vector>
 
 #include <QRadioButton>
 #include <QTest>
@@ -45,6 +48,7 @@ struct RefusalCase {
     std::vector<int> dadi;
     const char* sound;
     const char* title;
+    const char* text;
     bool keepsWord;
 };
 
@@ -62,7 +66,10 @@ TEST_P(RefusalTest, RefusesWithItsNoticeAndSound) {
     ASSERT_FALSE(services.sound.events.isEmpty());
     EXPECT_EQ(services.sound.events[0], QString::fromLatin1(c.sound));
     EXPECT_EQ(titoloAvviso(), QString::fromUtf8(c.title));
+    EXPECT_EQ(s().msgTesto, QString::fromUtf8(c.text));
     EXPECT_EQ(s().msgIntestazione, QStringLiteral("OOPS!"));
+    EXPECT_NE(app->avviso(), nullptr);
+    EXPECT_EQ(platform::screenPointer(), platform::Pointer::Arrow);
     EXPECT_EQ(s().parolaComposta, c.keepsWord ? before : QString());
     EXPECT_EQ(s().punteggio, 0);
     EXPECT_FALSE(form().verificaInCorso);
@@ -72,11 +79,36 @@ TEST_P(RefusalTest, RefusesWithItsNoticeAndSound) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusalTest,
     ::testing::Values(
-        RefusalCase{"empty", {}, "DOOLANE.WAV", "Inserisci una parola!", true},
-        RefusalCase{"short", {0, 1}, "SHOOT1.WAV", "Parola troppo corta!", true},
-        RefusalCase{"player", {5, 6, 7, 8}, "ROCHAN3.WAV", "Parola già inserita da te!", false},
-        RefusalCase{
-            "opponent", {10, 11, 12, 13}, "ROCHAN3.WAV", "Parola già inserita dalla CPU!", false}),
+        RefusalCase{"empty",
+                    {},
+                    "DOOLANE.WAV",
+                    "Inserisci una parola!",
+                    "Formare una parola di senso compiuto cliccando su lettere adiacenti tra di "
+                    "loro orizzontalmente, verticalmente e diagonalmente, la stessa lettera non "
+                    "può essere usata più di una volta per comporre la parola. Le parole già "
+                    "trovate (anche dal PC) non possono ovviamente essere riutilizzate.",
+                    true},
+        RefusalCase{"short",
+                    {0, 1},
+                    "SHOOT1.WAV",
+                    "Parola troppo corta!",
+                    "Attenzione: Devi inserire una parola in Italiano che deve essere composta "
+                    "almeno da 3 caratteri.",
+                    true},
+        RefusalCase{"player",
+                    {5, 6, 7, 8},
+                    "ROCHAN3.WAV",
+                    "Parola già inserita da te!",
+                    "Hai già precedentemente inserito la parola: MARE mi dispiace, punteggio non "
+                    "assegnato.",
+                    false},
+        RefusalCase{"opponent",
+                    {10, 11, 12, 13},
+                    "ROCHAN3.WAV",
+                    "Parola già inserita dalla CPU!",
+                    "Il computer ha già inserito la parola: CASA mi dispiace, punteggio non "
+                    "assegnato",
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckTest, AWordInBothListsGetsThePlayersMessage) {
@@ -189,6 +221,34 @@ TEST_F(CheckTest, AGameThatEndsDuringTheScanDropsTheWord) {
     EXPECT_EQ(s().punteggio, 0);
     EXPECT_EQ(form().List1->count(), 0);
     EXPECT_FALSE(form().verificaInCorso);
+}
+
+// The hourglass shows while the dictionary is scanned, on the screen and on
+// the window; both are back to the arrow before the dialog opens.
+TEST_F(CheckTest, TheHourglassShowsDuringTheScanOnly) {
+    struct Puntatori {
+        platform::Pointer schermo;
+        Qt::CursorShape finestra;
+        bool operator==(const Puntatori&) const = default;
+    };
+    auto ora = [&] { return Puntatori{platform::screenPointer(), form().cursor().shape()}; };
+    const Puntatori clessidra{platform::Pointer::Hourglass, Qt::WaitCursor};
+    const Puntatori freccia{platform::Pointer::Arrow, Qt::ArrowCursor};
+    std::vector<Puntatori> scansione;
+    std::optional<Puntatori> dialogo;
+    platform::setYieldHook([&] { scansione.push_back(ora()); });
+    onNextModal([&](QWidget* w) {
+        dialogo = ora();
+        QTest::mouseClick(qobject_cast<game::Form6*>(w)->Command1, Qt::LeftButton);
+    });
+    submit({5, 6, 7}); // MAR: not in the dictionary, so the dialog follows the scan
+    platform::setYieldHook({});
+    ASSERT_FALSE(scansione.empty());
+    for (const Puntatori& p : scansione)
+        EXPECT_TRUE(p == clessidra);
+    ASSERT_TRUE(dialogo.has_value());
+    EXPECT_TRUE(*dialogo == freccia);
+    EXPECT_TRUE(ora() == freccia);
 }
 
 TEST_F(CheckTest, FilesClosedUnderTheScanEndTheCheckQuietly) {

@@ -93,16 +93,47 @@ TEST_F(ClockTest, NewGameAbandonsTheRunningOne) {
 }
 
 TEST_F(ClockTest, TheStartNoticeNamesTheTickedLevel) {
-    form().MenuMedio->setChecked(true);
+    struct Caso {
+        QAction* voce;
+        const char* livello;
+    } casi[] = {
+        {nullptr, ""},
+        {form().MenuBim, "Junior (Bimbolo)"},
+        {form().MenuDubo, "Principiante (Dubo)"},
+        {form().MenuMedio, "Medio (Zolt)"},
+        {form().MenuExpert, "Esperto (Genialdo)"},
+    };
     s().durataPartita = 300;
-    onNextModal([&](QWidget*) { app->scaricaAvviso(); });
-    form().StartPartita();
-    EXPECT_EQ(s().msgTesto.split(QStringLiteral("\r\n")).value(0),
-              QStringLiteral("Si inizia una nuova partita di 300 secondi."));
-    EXPECT_EQ(s().msgTesto.split(QStringLiteral("\r\n")).value(2),
-              QStringLiteral("Il livello dell'avversario è : Medio (Zolt)"));
-    EXPECT_FALSE(form().Timer1->isActive());
-    EXPECT_FALSE(form().Timer2->isActive());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.livello);
+        for (QAction* voce : {form().MenuBim, form().MenuDubo, form().MenuMedio, form().MenuExpert})
+            voce->setChecked(voce == c.voce);
+        form().Timer1->start();
+        form().Timer2->start();
+        const auto tavoloPrima = s().immaginiDadi;
+        bool mostrato = false;
+        onNextModal([&](QWidget*) {
+            mostrato = true;
+            // Nothing runs and nothing is dealt while the notice is open.
+            EXPECT_FALSE(form().Timer1->isActive());
+            EXPECT_FALSE(form().Timer2->isActive());
+            EXPECT_EQ(s().immaginiDadi, tavoloPrima);
+            app->scaricaAvviso();
+        });
+        form().StartPartita();
+        EXPECT_TRUE(mostrato);
+        EXPECT_EQ(s().msgIntestazione, QStringLiteral("START"));
+        EXPECT_EQ(s().msgTitolo, QStringLiteral("Inizio partita"));
+        EXPECT_EQ(s().msgTesto, QStringLiteral("Si inizia una nuova partita di 300 secondi.\r\n"
+                                               "Il dizionario usato è : Italiano\r\n"
+                                               "Il livello dell'avversario è : ") +
+                                    QString::fromUtf8(c.livello) +
+                                    QStringLiteral("\r\nCliccare il pulsante <OK> per giocare."));
+        // StartPartita announces only; its callers deal and start the clock.
+        EXPECT_FALSE(form().Timer1->isActive());
+        EXPECT_FALSE(form().Timer2->isActive());
+        EXPECT_EQ(s().immaginiDadi, tavoloPrima);
+    }
 }
 
 TEST_F(ClockTest, TheAcceptanceDialogStopsTheClock) {

@@ -42,13 +42,31 @@ TEST_F(EntryTest, APressWhileNoGameRunsStartsOneAndAddsNoLetter) {
 
 TEST_F(EntryTest, TheFirstPressDrawsADotAndShowsTheLetter) {
     QTest::mouseClick(form().Picture1[12], Qt::LeftButton);
-    const game::Dado* d = form().Picture1[12];
+    game::Dado* d = form().Picture1[12];
     EXPECT_EQ(services.sound.events, QStringList{QStringLiteral("SND0002.wav")});
     EXPECT_EQ(form().Label1->text(), QStringLiteral("S"));
     EXPECT_EQ(s().ultimoDado, 12);
     EXPECT_DOUBLE_EQ(d->line1.x1, d->width() / 2.0);
     EXPECT_DOUBLE_EQ(d->line1.y2, d->height() / 2.0);
     EXPECT_DOUBLE_EQ(d->line1.x1, d->line1.x2);
+    // The dot shows on the pressed die; a free die shows its bare picture.
+    const QPoint centro(d->width() / 2, d->height() / 2);
+    EXPECT_EQ(d->grab().toImage().pixelColor(centro), QColor(0x00, 0x00, 0x80));
+    game::Dado* libero = form().Picture1[0];
+    QImage nudo = libero->picture().toImage();
+    const QImage visto = libero->grab().toImage();
+    EXPECT_EQ(visto.pixelColor(1, 1), nudo.pixelColor(1, 1));
+    EXPECT_EQ(visto.pixelColor(centro), nudo.pixelColor(centro));
+}
+
+TEST_F(EntryTest, EnterInAFoundWordListSubmitsNothing) {
+    premi({0, 1, 2});
+    for (QListWidget* lista : {form().List1, form().List2}) {
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(form().Label1->text(), QStringLiteral("ORA"));
+        EXPECT_EQ(form().List1->count(), 0);
+    }
 }
 
 struct Step {
@@ -78,14 +96,14 @@ TEST_P(PathTest, EachDirectionJoinsTheCentresAtTheSharedEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, PathTest,
-                         ::testing::Values(Step{12, 11, 1, 0.5, 0, 0.5},  // left
-                                           Step{12, 13, 0, 0.5, 1, 0.5},  // right
-                                           Step{12, 7, 0.5, 1, 0.5, 0},   // up
-                                           Step{2, 7, 0.5, 0, 0.5, 1},    // down
-                                           Step{9, 13, 1, 0, 0, 1},       // down-left
-                                           Step{12, 18, 0, 0, 1, 1},      // down-right
-                                           Step{12, 6, 1, 1, 0, 0},       // up-left
-                                           Step{12, 8, 0, 1, 1, 0}));     // up-right
+                         ::testing::Values(Step{12, 11, 1, 0.5, 0, 0.5}, // left
+                                           Step{12, 13, 0, 0.5, 1, 0.5}, // right
+                                           Step{12, 7, 0.5, 1, 0.5, 0},  // up
+                                           Step{2, 7, 0.5, 0, 0.5, 1},   // down
+                                           Step{9, 13, 1, 0, 0, 1},      // down-left
+                                           Step{12, 18, 0, 0, 1, 1},     // down-right
+                                           Step{12, 6, 1, 1, 0, 0},      // up-left
+                                           Step{12, 8, 0, 1, 1, 0}));    // up-right
 
 struct Refusal {
     int last, pressed;
@@ -102,6 +120,10 @@ TEST_P(AdjacencyTest, DiceThatDoNotTouchAreRefused) {
               (QStringList{QStringLiteral("SND0002.wav"), QStringLiteral("<beep>")}));
     EXPECT_EQ(titoloAvviso(), QStringLiteral("Lettera non adiacente"));
     EXPECT_EQ(s().msgIntestazione, QStringLiteral("OOPS!"));
+    EXPECT_EQ(s().msgTesto,
+              QStringLiteral("Attenzione : La lettera deve essere adiacente a quella cliccata in "
+                             "precedenza! Per scrivere una nuova parola cliccare il pulsante "
+                             "<Azzera>"));
     ASSERT_NE(app->avviso(), nullptr);
     EXPECT_EQ(s().ultimoDado, c.last);
     EXPECT_EQ(s().dadoUsato[static_cast<size_t>(c.pressed)], 0);
@@ -117,6 +139,15 @@ TEST_F(EntryTest, AfterARefusalTheNextPressIsTestedAgainstTheSameDie) {
     premi({4, 5, 9});
     EXPECT_EQ(s().parolaComposta, QStringLiteral("ES"));
     EXPECT_EQ(s().ultimoDado, 9);
+}
+
+TEST_F(EntryTest, TheMiddleButtonAddsADieLikeTheLeft) {
+    form().Picture1_MouseDown(0, 4);
+    QTest::mouseClick(form().Picture1[1], Qt::MiddleButton);
+    EXPECT_EQ(s().parolaComposta, QStringLiteral("OR"));
+    EXPECT_EQ(s().ultimoDado, 1);
+    EXPECT_EQ(services.sound.events,
+              (QStringList{QStringLiteral("SND0002.wav"), QStringLiteral("SND0002.wav")}));
 }
 
 TEST_F(EntryTest, ADieAlreadyInTheWordOnlyBeeps) {
@@ -157,6 +188,16 @@ TEST_F(EntryTest, KeysOnADie) {
     QTest::keyClick(form().Picture1[2], Qt::Key_Return);
     EXPECT_EQ(form().List1->count(), 1);
     EXPECT_EQ(titoloAvviso(), QStringLiteral("Complimenti, parola accettata!"));
+}
+
+TEST_F(EntryTest, EnterOnTheWindowSubmitsAndOtherKeysDoNothing) {
+    premi({0, 1, 2});
+    QTest::keyClick(&form(), Qt::Key_Escape);
+    QTest::keyClick(&form(), Qt::Key_A);
+    EXPECT_EQ(s().parolaComposta, QStringLiteral("ORA"));
+    QTest::keyClick(&form(), Qt::Key_Return);
+    EXPECT_EQ(form().List1->count(), 1);
+    EXPECT_EQ(s().punteggio, 180);
 }
 
 TEST_F(EntryTest, TheClearButtonClearsTheWordAndThePath) {

@@ -1,12 +1,30 @@
 // Start-up of the main window: caption, options, layout, covered board.
 
+#include "game/deal.h"
+#include "game/settings_file.h"
 #include "game_fixture.h"
+#include "platform/geometry.h"
+#include "platform/random.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <array>
 
 namespace {
 
 using StartupTest = GameFixture;
+
+// A picture of the given size; the loader reads it whatever its name says.
+QByteArray immagine(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 TEST_F(StartupTest, WithoutSettingsShowsTheCoveredBoardAndTheDefaults) {
     game::Form1& f = start();
@@ -38,8 +56,15 @@ TEST_F(StartupTest, WithoutSettingsShowsTheCoveredBoardAndTheDefaults) {
         EXPECT_FALSE(platform::isOpen(n));
 }
 
-TEST_F(StartupTest, LaysTheColumnOutBesideTheBoard) {
+class StartupLayoutTest : public GameFixture, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(StartupLayoutTest, LaysTheColumnOutBesideTheBoard) {
+    if (GetParam().isValid())
+        folder.write(QStringLiteral("velDrin.gif"), immagine(GetParam()));
     game::Form1& f = start();
+    if (GetParam().isValid()) {
+        ASSERT_EQ(f.Picture1[4]->size(), GetParam());
+    }
     const game::Dado* d0 = f.Picture1[0];
     const int w = d0->width();
     const int h = d0->height();
@@ -51,9 +76,38 @@ TEST_F(StartupTest, LaysTheColumnOutBesideTheBoard) {
     EXPECT_EQ(f.Label12->x(), f.List1->x());
     EXPECT_EQ(f.Shape1[0]->geometry(), QRect(d0->x() - 4, d0->y() - 4, 5 * w + 8, 5 * h + 8));
     EXPECT_EQ(f.Shape1[1]->geometry(), QRect(d0->x() + 18, d0->y() + 18, 5 * w + 8, 5 * h + 8));
-    // The whole design fits the window start-up gives.
-    EXPECT_LE(f.Picture3->geometry().right(), 640);
-    EXPECT_LE(f.Shape1[1]->geometry().bottom() + f.menuBar()->height(), 470);
+    // Every control of the column moved by the same amount, none vertically.
+    const int d = f.Label1->x() - platform::twips(5340);
+    EXPECT_EQ(f.Text1->pos(), QPoint(platform::twips(6120) + d, platform::twips(2130)));
+    EXPECT_EQ(f.Picture2->pos(), QPoint(platform::twips(5340) + d, platform::twips(1710)));
+    EXPECT_EQ(f.Label11->pos(), QPoint(platform::twips(6750) + d, platform::twips(4320)));
+    EXPECT_EQ(f.Label12->y(), platform::twips(4590));
+    // The logo stays where the design puts it.
+    EXPECT_EQ(f.Picture3->pos(), QPoint(platform::twips(6990), platform::twips(4920)));
+    if (!GetParam().isValid()) {
+        // The whole design fits the window start-up gives.
+        EXPECT_LE(f.Picture3->geometry().right(), 640);
+        EXPECT_LE(f.Shape1[1]->geometry().bottom() + f.menuBar()->height(), 470);
+    }
+}
+
+// The staged covered die, a smaller and a larger one.
+INSTANTIATE_TEST_SUITE_P(CoveredDie, StartupLayoutTest,
+                         ::testing::Values(QSize(), QSize(40, 30), QSize(110, 90)),
+                         [](const auto& info) {
+                             return info.param.isValid() ? QStringLiteral("die%1x%2")
+                                                               .arg(info.param.width())
+                                                               .arg(info.param.height())
+                                                               .toStdString()
+                                                         : std::string("staged");
+                         });
+
+TEST_F(StartupTest, TheLinkStandsOnTheWindowBackgroundColour) {
+    game::Form1& f = start();
+    const QPalette p = f.Label12->palette();
+    EXPECT_EQ(p.color(QPalette::WindowText), QColor(0x00, 0x00, 0xC0));
+    EXPECT_EQ(p.color(QPalette::Window), QGuiApplication::palette().color(QPalette::Base));
+    EXPECT_NE(p.color(QPalette::Window), f.Label6->palette().color(QPalette::Window));
 }
 
 TEST_F(StartupTest, TheNameBoxHasTheFocusAndEnterThereSubmitsNothing) {
@@ -92,6 +146,13 @@ TEST_P(StartupIniTest, AppliesTheSettingsFile) {
     EXPECT_EQ(s().lingua, c.lingua);
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(f.Timer2->interval(), c.intervallo);
+    // The next save stores what start-up made of the file.
+    f.salvaIni();
+    const QString salvato = QString::fromLatin1(folder.read(QStringLiteral("VELDRIN.INI")));
+    EXPECT_TRUE(salvato.startsWith(QStringLiteral("Livello=%1\r\n").arg(c.intervallo)))
+        << salvato.toStdString();
+    EXPECT_TRUE(salvato.contains(QStringLiteral("\r\nSpessoreLinea= %1 \r\n").arg(c.spessore)))
+        << salvato.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +213,238 @@ TEST_F(StartupTest, ACorruptIndexStartsWithoutACrash) {
     folder.write(QStringLiteral("SLESSICO.1"), bytes);
     game::Form1& f = start();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Il Verbagora - Dizionario Italiano"));
+}
+
+TEST_F(StartupTest, LeavingTheNameBoxUpperCasesTheNameAndSavesAtOnce) {
+    game::Form1& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    pump(50);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    f.Text1->clear();
+    QTest::keyClicks(f.Text1, QStringLiteral("anna"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("VELDRIN.INI")));
+
+    // Another window of the desktop takes over: the name box keeps the focus
+    // of this window, and nothing is saved.
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    pump(50);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("anna"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("VELDRIN.INI")));
+
+    QApplication::setActiveWindow(&f);
+    pump(50);
+    QTest::keyClick(f.Text1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command2);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("ANNA"));
+    EXPECT_EQ(folder.read(QStringLiteral("VELDRIN.INI")),
+              QByteArray("Livello=200\r\nSuono=SI\r\nTempo=90\r\nGiocatore1=ANNA\r\n"
+                         "SpessoreLinea= 7 \r\nDizionario= 1 \r\n"));
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+    game::Form1& f = start();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("VELDRIN.INI")));
+    f.Text1->setText(QStringLiteral("luca"));
+    f.Text1_LostFocus();
+    EXPECT_EQ(services.messages.texts,
+              QStringList{QStringLiteral(
+                  "Errore 001: impossibile riscivere il file di inizializzazione VELDRIN.INI")});
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("LUCA"));
+    for (int n = 1; n <= platform::kMaxFileNumber; ++n)
+        EXPECT_FALSE(platform::isOpen(n));
+}
+
+// A fixed seed and a clock that stands still, so a deal can be replayed.
+class DealTest : public GameFixture {
+protected:
+    static constexpr quint64 kSeme = 2024;
+    void SetUp() override {
+        GameFixture::SetUp();
+        platform::setRandomClock([] { return 36000.0; });
+    }
+    void TearDown() override {
+        platform::setRandomClock({});
+        GameFixture::TearDown();
+    }
+
+    // The board a deal leaves: three passes of 25 dice over one run of draws,
+    // vowel and consonant in turn from the first die of the first pass; the
+    // third pass is what stands.
+    static std::array<QString, 25> terzaPassata(int lingua) {
+        platform::setRandomSeed(kSeme);
+        std::array<QString, 25> nomi;
+        for (int n = 0; n < 75; ++n) {
+            const QString& pool = n % 2 == 0 ? game::vocali(lingua) : game::consonanti(lingua);
+            const QString nome = game::nomeDadoPescato(pool);
+            if (n >= 50)
+                nomi[static_cast<size_t>(n - 50)] = nome;
+        }
+        return nomi;
+    }
+};
+
+TEST_F(DealTest, TheThirdPassStandsWithVowelsOnTheEvenDice) {
+    struct Caso {
+        qint16 lingua;
+        qint16 dopo; // lingua after the deal
+    };
+    for (const Caso c : {Caso{1, 1}, Caso{2, 2}, Caso{3, 3}, Caso{0, 1}}) {
+        SCOPED_TRACE(c.lingua);
+        game::Form1& f = start();
+        const std::array<QString, 25> attesi = terzaPassata(c.dopo);
+        s().lingua = c.lingua;
+        platform::setRandomSeed(kSeme);
+        f.LanciaDadi(true);
+        EXPECT_EQ(s().lingua, c.dopo);
+        for (int i = 0; i < 25; ++i) {
+            const QString& nome = s().immaginiDadi[static_cast<size_t>(i)];
+            EXPECT_EQ(nome, attesi[static_cast<size_t>(i)]) << i;
+            const QString& pool = i % 2 == 0 ? game::vocali(c.dopo) : game::consonanti(c.dopo);
+            EXPECT_TRUE(pool.contains(nome.at(6))) << i << " " << nome.toStdString();
+            EXPECT_EQ(f.Picture1[static_cast<size_t>(i)]->picture().toImage(),
+                      platform::loadPicture(nome).toImage())
+                << i;
+        }
+    }
+}
+
+TEST_F(DealTest, TheCoveredBoardMakesNoDraw) {
+    game::Form1& f = start();
+    f.LanciaDadi(true);
+    platform::setRandomSeed(kSeme);
+    f.LanciaDadi(false);
+    const double dopo = platform::rnd();
+    platform::setRandomSeed(kSeme);
+    EXPECT_EQ(dopo, platform::rnd());
+    for (const QString& nome : s().immaginiDadi)
+        EXPECT_EQ(nome, QStringLiteral("velDrin.gif"));
+}
+
+TEST_F(DealTest, EveryDealStartsTheBoardAfresh) {
+    for (const bool dadi : {true, false}) {
+        SCOPED_TRACE(dadi);
+        game::Form1& f = start();
+        // A game half played: words found (the first of them selected), scores,
+        // a word being composed with its path, a time bar, a running clock.
+        f.List1->addItems({QStringLiteral("casa"), QStringLiteral("mare"), QStringLiteral("ora")});
+        f.List1->setCurrentRow(0);
+        f.List2->addItems({QStringLiteral("cane"), QStringLiteral("ora")});
+        f.List2->setCurrentRow(0);
+        s().punteggio = 500;
+        s().punteggioCPU = 180;
+        f.Label10->setText(QStringLiteral("500"));
+        f.Label11->setText(QStringLiteral("180"));
+        s().parolaComposta = QStringLiteral("CAS");
+        s().ultimoDado = 7;
+        s().dadoUsato[7] = shared::kVero;
+        f.Label1->setText(QStringLiteral("CAS"));
+        game::Linea& segnata = f.Picture1[7]->line1;
+        segnata = {1, 2, 30, 40, Qt::red, 12, false};
+        f.Picture2->rettangoloPieno(0, 0, 50, 10, Qt::blue);
+        s().secondiTrascorsi = 17;
+        f.Label4->setText(QStringLiteral("17s"));
+        f.Timer2->start();
+
+        f.LanciaDadi(dadi);
+
+        EXPECT_EQ(f.List1->count(), 0);
+        EXPECT_EQ(f.List2->count(), 0);
+        EXPECT_EQ(s().punteggio, 0);
+        EXPECT_EQ(s().punteggioCPU, 0);
+        EXPECT_EQ(f.Label10->text(), QStringLiteral("0"));
+        EXPECT_EQ(f.Label11->text(), QStringLiteral("0"));
+        EXPECT_EQ(s().ultimoDado, -1);
+        EXPECT_TRUE(s().parolaComposta.isEmpty());
+        EXPECT_TRUE(f.Label1->text().isEmpty());
+        for (qint16 usato : s().dadoUsato)
+            EXPECT_EQ(usato, shared::kFalso);
+        const QImage barra = f.Picture2->immagine();
+        EXPECT_EQ(barra.pixel(5, 5), barra.pixel(barra.width() - 1, barra.height() - 1));
+        // Both lines of every die collapse above and left of it, dark blue;
+        // their width and visibility stay.
+        for (const game::Dado* dado : f.Picture1) {
+            for (const game::Linea* l : {&dado->line1, &dado->line2}) {
+                EXPECT_DOUBLE_EQ(l->x1, -dado->width() / 2.0);
+                EXPECT_DOUBLE_EQ(l->x2, -dado->width() / 2.0);
+                EXPECT_DOUBLE_EQ(l->y1, -dado->height() / 2.0);
+                EXPECT_DOUBLE_EQ(l->y2, -dado->height() / 2.0);
+                EXPECT_EQ(l->colore, QColor(0x00, 0x00, 0x80));
+                EXPECT_EQ(l->spessore, 12);
+            }
+        }
+        EXPECT_FALSE(segnata.visibile);
+        // Starting and stopping the game is not the deal's.
+        EXPECT_EQ(s().secondiTrascorsi, 17);
+        EXPECT_EQ(f.Label4->text(), QStringLiteral("17s"));
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_TRUE(f.Timer2->isActive());
+        f.Timer2->stop();
+    }
+}
+
+TEST_F(DealTest, DiceOfUnequalSizesStandEdgeToEdgeRowByRow) {
+    // Vowel dice 30 x 40, consonant dice as staged (72 x 72).
+    for (QChar v : game::vocali(1))
+        for (int faccia = 1; faccia <= 4; ++faccia)
+            folder.write(game::nomeDado({v, faccia}), immagine(QSize(30, 40)));
+    game::Form1& f = start();
+    const QPoint origine = f.Picture1[0]->pos();
+    f.LanciaDadi(true);
+    EXPECT_EQ(f.Picture1[0]->pos(), origine);
+    auto dimensione = [](int i) { return i % 2 == 0 ? QSize(30, 40) : QSize(72, 72); };
+    int top = origine.y();
+    for (int riga = 0; riga < 5; ++riga) {
+        if (riga > 0)
+            top += dimensione(5 * riga - 1).height(); // the last die of the row above
+        int left = origine.x();
+        for (int colonna = 0; colonna < 5; ++colonna) {
+            const int i = 5 * riga + colonna;
+            EXPECT_EQ(f.Picture1[static_cast<size_t>(i)]->size(), dimensione(i)) << i;
+            EXPECT_EQ(f.Picture1[static_cast<size_t>(i)]->pos(), QPoint(left, top)) << i;
+            left += dimensione(i).width();
+        }
+    }
+    // The frame and the shadow take the size of die 0 five times.
+    EXPECT_EQ(f.Shape1[0]->geometry(), QRect(origine - QPoint(4, 4), QSize(158, 208)));
+    EXPECT_EQ(f.Shape1[1]->geometry(), QRect(origine + QPoint(18, 18), QSize(158, 208)));
+}
+
+TEST_F(DealTest, ClearingTheWordLeavesTheBoardAndTheScores) {
+    game::Form1& f = start();
+    f.LanciaDadi(true);
+    const auto nomi = s().immaginiDadi;
+    f.List1->addItem(QStringLiteral("casa"));
+    f.List2->addItem(QStringLiteral("ora"));
+    s().punteggio = 320;
+    s().punteggioCPU = 180;
+    s().parolaComposta = QStringLiteral("CA");
+    s().ultimoDado = 1;
+    s().dadoUsato[0] = s().dadoUsato[1] = shared::kVero;
+    f.Picture1[1]->line1 = {36, 36, 0, 0, Qt::red, 12, true};
+
+    f.AzzeraParola();
+
+    EXPECT_EQ(s().ultimoDado, -1);
+    EXPECT_TRUE(s().parolaComposta.isEmpty());
+    for (qint16 usato : s().dadoUsato)
+        EXPECT_EQ(usato, shared::kFalso);
+    for (const game::Dado* dado : f.Picture1)
+        for (const game::Linea* l : {&dado->line1, &dado->line2}) {
+            EXPECT_DOUBLE_EQ(l->x1, -2);
+            EXPECT_DOUBLE_EQ(l->y1, -2);
+            EXPECT_DOUBLE_EQ(l->x2, -2);
+            EXPECT_DOUBLE_EQ(l->y2, -2);
+        }
+    EXPECT_EQ(f.Picture1[1]->line1.colore, QColor(Qt::red));
+    EXPECT_EQ(f.Picture1[2]->line1.colore, QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(s().immaginiDadi, nomi);
+    EXPECT_EQ(s().punteggio, 320);
+    EXPECT_EQ(s().punteggioCPU, 180);
+    EXPECT_EQ(f.List1->count(), 1);
+    EXPECT_EQ(f.List2->count(), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/ui/modal.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -79,6 +80,17 @@ TEST_F(Form6Test, AnswerFollowsTheSelectedOption) {
         ASSERT_NE(app.accettazione(), nullptr);
         EXPECT_FALSE(app.accettazione()->isVisible()); // hidden, not unloaded
     }
+}
+
+// The load places the window itself; the toolkit's own placement of a
+// shown dialog must not be what centres it.
+TEST_F(Form6Test, LoadCentresTheWindowOnTheScreen) {
+    Form6 f(app);
+    ASSERT_NE(f.screen(), nullptr);
+    const QRect schermo = f.screen()->geometry();
+    EXPECT_EQ(f.size(), QSize(627, 332));
+    EXPECT_EQ(f.pos(), QPoint(schermo.x() + (schermo.width() - 627) / 2,
+                              schermo.y() + (schermo.height() - 332) / 2));
 }
 
 TEST_F(Form6Test, EnterAnswersAndEscapeDoesNothing) {

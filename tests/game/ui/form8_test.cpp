@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -92,6 +93,15 @@ TEST_F(Form8Test, LoadShowsHeadlineCaptionAndText) {
         EXPECT_TRUE(f->Timer1->isActive());
         EXPECT_FALSE(f->windowFlags() & Qt::WindowCloseButtonHint);
     }
+}
+
+TEST_F(Form8Test, LoadCentresTheWindowOnTheScreen) {
+    Form8 f(app);
+    ASSERT_NE(f.screen(), nullptr);
+    const QRect schermo = f.screen()->geometry();
+    EXPECT_EQ(f.size(), QSize(405, 353));
+    EXPECT_EQ(f.pos(), QPoint(schermo.x() + (schermo.width() - 405) / 2,
+                              schermo.y() + (schermo.height() - 353) / 2));
 }
 
 TEST_F(Form8Test, LongMessageScrollsVertically) {

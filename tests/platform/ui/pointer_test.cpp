@@ -21,7 +21,7 @@ TEST_F(ScreenPointer, EachKindOverridesEveryWindow) {
     const std::pair<platform::Pointer, Qt::CursorShape> cases[] = {
         {platform::Pointer::Hourglass, Qt::WaitCursor},
         {platform::Pointer::Arrow, Qt::ArrowCursor},
-        {platform::Pointer::Icon, Qt::CrossCursor},
+        {platform::Pointer::Icon, Qt::BitmapCursor},
         {platform::Pointer::Hourglass, Qt::WaitCursor},
     };
     for (const auto& [kind, shape] : cases) {
@@ -43,6 +43,24 @@ TEST_F(ScreenPointer, CustomShowsThePictureWithItsHotSpot) {
     EXPECT_EQ(cursor->shape(), Qt::BitmapCursor);
     EXPECT_EQ(cursor->hotSpot(), QPoint(5, 1));
     EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));
+}
+
+TEST_F(ScreenPointer, IconIsASmallSquareInsideASquare) {
+    platform::setScreenPointer(platform::Pointer::Icon);
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(cursor->shape(), Qt::BitmapCursor);
+    const QImage image = cursor->pixmap().toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(cursor->hotSpot(), QPoint(16, 16));
+    // From the middle outwards: inner square, ring, border, transparent ground.
+    const std::pair<int, QColor> along[] = {
+        {16, Qt::black}, {13, Qt::black}, {11, Qt::white}, {8, Qt::black}, {2, Qt::transparent},
+    };
+    for (const auto& [x, colour] : along) {
+        EXPECT_EQ(image.pixelColor(x, 16).rgba(), colour.rgba()) << x;
+        EXPECT_EQ(image.pixelColor(16, x).rgba(), colour.rgba()) << x;
+    }
 }
 
 TEST(WindowPointer, SetsAndClearsTheWindowsOwn) {
