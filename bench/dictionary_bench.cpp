@@ -7,7 +7,9 @@
 #include "platform/yield.h"
 #include "shared/dictionary_file.h"
 
+#include "bench_main.h"
 #include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -98,11 +100,5 @@ BENCHMARK(BM_ScansioneBlocco)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 // The yields run the event loop, which needs an application object.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

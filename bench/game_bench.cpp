@@ -8,7 +8,9 @@
 #include "shared/dictionary_file.h"
 #include "shared/veldrin1.h"
 
+#include "bench_main.h"
 #include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -59,12 +61,5 @@ BENCHMARK(BM_ScansioneBlocco)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The scan's yields run the event loop, which needs an application.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

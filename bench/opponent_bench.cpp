@@ -9,8 +9,10 @@
 #include "shared/dictionary_file.h"
 #include "shared/veldrin1.h"
 
+#include "bench_main.h"
 #include <QCoreApplication>
 #include <QSet>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -76,12 +78,5 @@ BENCHMARK(BM_Tentativo)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The lookups yield to the event loop, which needs an application.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

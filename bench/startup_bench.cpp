@@ -8,8 +8,10 @@
 #include "platform/names.h"
 #include "platform/ui/fonts.h"
 
+#include "bench_main.h"
 #include <QApplication>
 #include <QDir>
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -38,11 +40,5 @@ BENCHMARK(BM_AvvioFinestra)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -50,6 +50,8 @@ public:
 
     // Indexes 0 up to the count of a found-word list, compared exactly.
     static bool inLista(const QListWidget* lista, const QString& parola);
+    // Appends a found word to a list and selects it, the new last entry.
+    static void aggiungiInLista(QListWidget* lista, const QString& parola);
 
     // Design controls, named as designed.
     QWidget* client = nullptr;

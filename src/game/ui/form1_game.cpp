@@ -81,15 +81,32 @@ void Form1::Picture1_MouseDown(int index, int button) {
         };
         Punti e{};
         switch (index - p) {
-        case -1: e = {sw, sh / 2, 0, sh / 2}; break;
-        case 1: e = {0, sh / 2, sw, sh / 2}; break;
-        case -5: e = {sw / 2, sh, sw / 2, 0}; break;
-        case 5: e = {sw / 2, 0, sw / 2, sh}; break;
-        case 4: e = {sw, 0, 0, sh}; break;
-        case 6: e = {0, 0, sw, sh}; break;
-        case -6: e = {sw, sh, 0, 0}; break;
-        case -4: e = {0, sh, sw, 0}; break;
-        default: break;
+        case -1:
+            e = {sw, sh / 2, 0, sh / 2};
+            break;
+        case 1:
+            e = {0, sh / 2, sw, sh / 2};
+            break;
+        case -5:
+            e = {sw / 2, sh, sw / 2, 0};
+            break;
+        case 5:
+            e = {sw / 2, 0, sw / 2, sh};
+            break;
+        case 4:
+            e = {sw, 0, 0, sh};
+            break;
+        case 6:
+            e = {0, 0, sw, sh};
+            break;
+        case -6:
+            e = {sw, sh, 0, 0};
+            break;
+        case -4:
+            e = {0, sh, sw, 0};
+            break;
+        default:
+            break;
         }
         Dado* prima = Picture1[static_cast<size_t>(p)];
         dado->line1.x2 = e.x1;
@@ -244,9 +261,13 @@ void Form1::Command2_Click() {
            QStringLiteral("Complimenti la parola è presente nel dizionario, verranno aggiunti:") +
                QString::number(punti) + QStringLiteral(" punti"));
     Label10->setText(QString::number(s.punteggio));
-    List1->addItem(minuscola);
-    List1->setCurrentRow(List1->count() - 1);
+    aggiungiInLista(List1, minuscola);
     AzzeraParola();
+}
+
+void Form1::aggiungiInLista(QListWidget* lista, const QString& parola) {
+    lista->addItem(parola);
+    lista->setCurrentRow(lista->count() - 1);
 }
 
 bool Form1::inLista(const QListWidget* lista, const QString& parola) {
@@ -271,12 +292,11 @@ void Form1::StartPartita() {
         }
     }
     s.msgIntestazione = QStringLiteral("START");
-    s.msgTesto = QStringLiteral("Si inizia una nuova partita di ") +
-                 QString::number(s.durataPartita) + QStringLiteral(" secondi.\r\n") +
-                 QStringLiteral("Il dizionario usato è : ") + s.nomeLingua +
-                 QStringLiteral("\r\n") + QStringLiteral("Il livello dell'avversario è : ") +
-                 livello + QStringLiteral("\r\n") +
-                 QStringLiteral("Cliccare il pulsante <OK> per giocare.");
+    s.msgTesto =
+        QStringLiteral("Si inizia una nuova partita di ") + QString::number(s.durataPartita) +
+        QStringLiteral(" secondi.\r\n") + QStringLiteral("Il dizionario usato è : ") +
+        s.nomeLingua + QStringLiteral("\r\n") + QStringLiteral("Il livello dell'avversario è : ") +
+        livello + QStringLiteral("\r\n") + QStringLiteral("Cliccare il pulsante <OK> per giocare.");
     s.msgTitolo = QStringLiteral("Inizio partita");
     app_.mostraAvviso(true);
 }

@@ -18,10 +18,7 @@ public:
     bool inList2(const QString& parola) const override {
         return Form1::inLista(form_.List2, parola);
     }
-    void addList2(const QString& parola) override {
-        form_.List2->addItem(parola);
-        form_.List2->setCurrentRow(form_.List2->count() - 1);
-    }
+    void addList2(const QString& parola) override { Form1::aggiungiInLista(form_.List2, parola); }
     void setLabel11(const QString& testo) override { form_.Label11->setText(testo); }
     void setLabel8(const QString& testo) override { form_.Label8->setText(testo); }
     qint32 partita() const override { return form_.partita; }

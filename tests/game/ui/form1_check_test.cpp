@@ -15,14 +15,8 @@
 
 namespace {
 
-class CheckTest : public GameFixture {
+class CheckTest : public RunningGameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        start();
-        partita(kTavolo);
-        services.sound.events.clear();
-    }
     void submit(std::initializer_list<int> dadi) {
         premi(dadi);
         services.sound.events.clear();

@@ -6,15 +6,7 @@
 
 namespace {
 
-class EntryTest : public GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        start();
-        partita(kTavolo);
-        services.sound.events.clear();
-    }
-};
+class EntryTest : public RunningGameFixture {};
 
 TEST_F(EntryTest, APressWhileNoGameRunsStartsOneAndAddsNoLetter) {
     form().Timer1->stop();

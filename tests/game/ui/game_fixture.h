@@ -94,3 +94,15 @@ protected:
 //   E L B E R
 //   O T I Z U
 inline constexpr char kTavolo[] = "ORACEMARESCASANELBEROTIZU";
+
+// A game running on kTavolo from the start of the test, with no sound
+// recorded yet.
+class RunningGameFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        start();
+        partita(kTavolo);
+        services.sound.events.clear();
+    }
+};
