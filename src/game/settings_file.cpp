@@ -4,8 +4,8 @@
 #include "platform/files.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -51,36 +51,16 @@ std::optional<qint16> numero16(double numero) {
 
 void impostaLivello(double numero, OpzioniIni& o) {
     // Only the chosen item is ticked; the others stay as they are.
-    if (numero == 100) {
-        o.intervalloTimer2 = 100;
-        o.expert = true;
-    } else if (numero == 300) {
-        o.intervalloTimer2 = 300;
-        o.medio = true;
-    } else if (numero == 1000) {
-        o.intervalloTimer2 = 1000;
-        o.bim = true;
-    } else {
-        o.intervalloTimer2 = 500;
-        o.dubo = true;
-    }
+    const int i = shared::indiceLivelloIni(numero);
+    o.intervalloTimer2 = shared::kLivelli[static_cast<size_t>(i)].intervallo;
+    o.livello[static_cast<size_t>(i)] = true;
 }
 
 void impostaTempo(const QString& valore, OpzioniIni& o) {
-    o.t30s = o.t60s = o.t90s = o.t300s = false;
-    if (valore == QLatin1String("30")) {
-        o.t30s = true;
-        o.durataPartita = 60;
-    } else if (valore == QLatin1String("90")) {
-        o.t90s = true;
-        o.durataPartita = 120;
-    } else if (valore == QLatin1String("270")) {
-        o.t300s = true;
-        o.durataPartita = 300;
-    } else {
-        o.t60s = true;
-        o.durataPartita = 90;
-    }
+    const int i = shared::indiceDurataIni(valore);
+    o.durata.fill(false);
+    o.durata[static_cast<size_t>(i)] = true;
+    o.durataPartita = shared::kDurate[static_cast<size_t>(i)].secondi;
 }
 
 // Closes the settings file however the reading ends.
@@ -154,6 +134,7 @@ QString testoIni(const OpzioniIni& o) {
     testo += QStringLiteral("Livello=") + QString::number(o.intervalloTimer2) + fine;
     testo +=
         QStringLiteral("Suono=") + (o.suono ? QStringLiteral("SI") : QStringLiteral("NO")) + fine;
+    // The stored length is 30 seconds short of the real one.
     testo += QStringLiteral("Tempo=") + QString::number(int(o.durataPartita) - 30) + fine;
     testo += QStringLiteral("Giocatore1=") + o.giocatore + fine;
     testo += QStringLiteral("SpessoreLinea=") + platform::printedNumber(o.spessoreLinea) + fine;
@@ -162,23 +143,12 @@ QString testoIni(const OpzioniIni& o) {
 }
 
 bool scriviIni(const OpzioniIni& o) {
-    QString percorso;
     try {
-        percorso = platform::resolveName(QString::fromLatin1(kNomeIni));
+        platform::rewriteFile(QString::fromLatin1(kNomeIni), platform::toAnsi(testoIni(o)));
     } catch (const platform::RuntimeError&) {
         return false;
     }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = platform::toAnsi(testoIni(o));
-    // A failed flush inside commit() is not always reported, so the bytes are
-    // flushed and checked here, before the old file is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return true;
 }
 
 } // namespace game

@@ -2,8 +2,11 @@
 // The settings file "VELDRIN.INI": six "key=value" lines that keep the
 // player's choices between runs.
 
+#include "shared/options.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 namespace game {
 
@@ -14,25 +17,17 @@ inline constexpr char kNomeIni[] = "VELDRIN.INI";
 // thickness, the language and the text of the name box. The defaults are
 // those that stand before the file is read.
 struct OpzioniIni {
-    int intervalloTimer2 = 200; // no level chosen yet
-    bool suono = true;          // MenuSuono is ticked at design
+    int intervalloTimer2 = shared::kIntervalloIniziale; // no level chosen yet
+    bool suono = true;                                  // MenuSuono is ticked at design
 
-    // Level items: MenuBim, MenuDubo, MenuMedio, MenuExpert.
-    bool bim = false;
-    bool dubo = false;
-    bool medio = false;
-    bool expert = false;
+    // The ticks of the level items, in the order of shared::kLivelli.
+    std::array<bool, 4> livello{};
+    // The ticks of the game-length items, in the order of shared::kDurate.
+    std::array<bool, 4> durata{};
 
-    // Game-length items: menu30s (60 s), Menu60s (90 s), Menu90s (120 s),
-    // Menu300s (300 s).
-    bool t30s = false;
-    bool t60s = false;
-    bool t90s = false;
-    bool t300s = false;
-
-    qint16 durataPartita = 120;
+    qint16 durataPartita = shared::kDurataIniziale;
     qint16 spessoreLinea = 7;
-    qint16 lingua = 1;
+    qint16 lingua = shared::kLinguaIniziale;
     QString giocatore = QStringLiteral("RINZO");
 };
 

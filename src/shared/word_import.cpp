@@ -1,5 +1,6 @@
 #include "shared/word_import.h"
 
+#include "shared/options.h"
 #include "shared/veldrin1.h"
 
 #include <QStringDecoder>
@@ -7,9 +8,7 @@
 namespace shared {
 
 QString alfabetoLingua(int lingua) {
-    if (lingua == 2 || lingua == 3)
-        return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    return QStringLiteral("ABCDEFGHILMNOPQRSTUVZ");
+    return kLingue[static_cast<size_t>(indiceLingua(lingua))].alfabeto;
 }
 
 QByteArray normalizzaParola(const QString& parola, const QString& alfabeto) {

@@ -22,14 +22,14 @@ std::string descrivi(const OpzioniIni& o) {
                           "spessore=%12 lingua=%13 giocatore=[%14]")
         .arg(o.intervalloTimer2)
         .arg(o.suono)
-        .arg(o.bim)
-        .arg(o.dubo)
-        .arg(o.medio)
-        .arg(o.expert)
-        .arg(o.t30s)
-        .arg(o.t60s)
-        .arg(o.t90s)
-        .arg(o.t300s)
+        .arg(o.livello[0])
+        .arg(o.livello[1])
+        .arg(o.livello[2])
+        .arg(o.livello[3])
+        .arg(o.durata[0])
+        .arg(o.durata[1])
+        .arg(o.durata[2])
+        .arg(o.durata[3])
         .arg(o.durataPartita)
         .arg(o.spessoreLinea)
         .arg(o.lingua)
@@ -63,73 +63,73 @@ const CasoRighe kCasiRighe[] = {
      {"Livello=100"},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 100;
-         o.expert = true;
+         o.livello[3] = true;
      }},
     {"LevelMedium",
      {"Livello=300"},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 300;
-         o.medio = true;
+         o.livello[2] = true;
      }},
     {"LevelBeginnerFromExponent",
      {"Livello=1E3"},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 1000;
-         o.bim = true;
+         o.livello[0] = true;
      }},
     {"LevelNeverChosenReadsAsDubo",
      {"Livello=200"},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 500;
-         o.dubo = true;
+         o.livello[1] = true;
      }},
     {"TwoLevelLinesLeaveBothTicked",
      {"Livello=100", "Livello=300"},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 300;
-         o.expert = true;
-         o.medio = true;
+         o.livello[3] = true;
+         o.livello[2] = true;
      }},
     {"Time30",
      {"Tempo=30"},
      [](OpzioniIni& o) {
-         o.t30s = true;
+         o.durata[0] = true;
          o.durataPartita = 60;
      }},
     {"Time90WithLeadingBlank",
      {"Tempo=  90"},
      [](OpzioniIni& o) {
-         o.t90s = true;
+         o.durata[2] = true;
          o.durataPartita = 120;
      }},
     {"Time270",
      {"Tempo=270"},
      [](OpzioniIni& o) {
-         o.t300s = true;
+         o.durata[3] = true;
          o.durataPartita = 300;
      }},
     {"Time60",
      {"Tempo=60"},
      [](OpzioniIni& o) {
-         o.t60s = true;
+         o.durata[1] = true;
          o.durataPartita = 90;
      }},
     {"TimeComparedAsTextNotNumber",
      {"Tempo=90 "},
      [](OpzioniIni& o) {
-         o.t60s = true;
+         o.durata[1] = true;
          o.durataPartita = 90;
      }},
     {"TimeGarbage",
      {"Tempo=abc"},
      [](OpzioniIni& o) {
-         o.t60s = true;
+         o.durata[1] = true;
          o.durataPartita = 90;
      }},
     {"LaterTimeUnticksEarlier",
      {"Tempo=30", "Tempo=270"},
      [](OpzioniIni& o) {
-         o.t300s = true;
+         o.durata[3] = true;
          o.durataPartita = 300;
      }},
     {"ThicknessPrinted", {"SpessoreLinea= 13 "}, [](OpzioniIni& o) { o.spessoreLinea = 13; }},
@@ -164,7 +164,7 @@ const CasoRighe kCasiRighe[] = {
      {"Giocatore1=Livello=100"},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 500;
-         o.dubo = true;
+         o.livello[1] = true;
      }},
     {"KeyFoundAnywhereInLine", {"[x] Dizionario=3"}, [](OpzioniIni& o) { o.lingua = 3; }},
     {"KeysAreCaseExact",
@@ -175,7 +175,7 @@ const CasoRighe kCasiRighe[] = {
      {QString::fromLatin1("\x01\xff=\x7f", 4) + QChar(0) + QStringLiteral("Tempo=\x1a\xe8"),
       QString(3, QChar(0)) + QStringLiteral("Giocatore1=\xe8\x02")},
      [](OpzioniIni& o) {
-         o.t60s = true;
+         o.durata[1] = true;
          o.durataPartita = 90;
          o.giocatore = QStringLiteral("\xc8\x02");
      }},
@@ -274,9 +274,9 @@ TEST(SettingsFile, readsEveryLineEndAndClosesTheFile) {
     game::leggiIni(o);
     OpzioniIni atteso;
     atteso.intervalloTimer2 = 300;
-    atteso.medio = true;
+    atteso.livello[2] = true;
     atteso.suono = false;
-    atteso.t30s = true;
+    atteso.durata[0] = true;
     atteso.durataPartita = 60;
     atteso.giocatore = QStringLiteral("LUCA");
     atteso.lingua = 3;
@@ -318,26 +318,26 @@ const CasoRitorno kCasiRitorno[] = {
     {"NeverChosenLevelBecomesDubo", [](OpzioniIni&) {},
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 500;
-         o.dubo = true;
-         o.t90s = true; // 120 s is stored as 90
+         o.livello[1] = true;
+         o.durata[2] = true; // 120 s is stored as 90
      }},
     {"EveryOptionChanged",
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 100;
-         o.expert = true;
+         o.livello[3] = true;
          o.suono = false;
          o.durataPartita = 300;
-         o.t300s = true;
+         o.durata[3] = true;
          o.spessoreLinea = 13;
          o.lingua = 3;
          o.giocatore = QStringLiteral("anna=b ");
      },
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 100;
-         o.expert = true;
+         o.livello[3] = true;
          o.suono = false;
          o.durataPartita = 300;
-         o.t300s = true;
+         o.durata[3] = true;
          o.spessoreLinea = 13;
          o.lingua = 3;
          o.giocatore = QStringLiteral("ANNA=B ");
@@ -352,9 +352,9 @@ const CasoRitorno kCasiRitorno[] = {
      },
      [](OpzioniIni& o) {
          o.intervalloTimer2 = 1000;
-         o.bim = true;
+         o.livello[0] = true;
          o.durataPartita = 60;
-         o.t30s = true;
+         o.durata[0] = true;
          o.spessoreLinea = 1;
          o.lingua = 2;
          o.giocatore.clear();

@@ -12,6 +12,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
 #include "shared/dictionary_file.h"
+#include "shared/options.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -295,9 +296,8 @@ void Form1::Form_Load() {
     QDir::setCurrent(app_.cartellaProgramma);
     platform::setProgramFolder(app_.cartellaProgramma);
     // 2. The alphabets.
-    s.alfabeti(1) = QStringLiteral("ABCDEFGHILMNOPQRSTUVZ");
-    s.alfabeti(3) = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    s.alfabeti(2) = s.alfabeti(3);
+    for (const shared::Lingua& l : shared::kLingue)
+        s.alfabeti(l.numero) = l.alfabeto;
     // 3. Top left corner, 640 x 470 outside; the frame is known once shown.
     move(0, 0);
     resize(640, 470);
@@ -321,14 +321,12 @@ void Form1::Form_Load() {
         leggiIni(o);
         Timer2->setInterval(o.intervalloTimer2);
         MenuSuono->setChecked(o.suono);
-        MenuBim->setChecked(o.bim);
-        MenuDubo->setChecked(o.dubo);
-        MenuMedio->setChecked(o.medio);
-        MenuExpert->setChecked(o.expert);
-        menu30s->setChecked(o.t30s);
-        Menu60s->setChecked(o.t60s);
-        Menu90s->setChecked(o.t90s);
-        Menu300s->setChecked(o.t300s);
+        const std::array<QAction*, 4> livelli{MenuBim, MenuDubo, MenuMedio, MenuExpert};
+        const std::array<QAction*, 4> durate{menu30s, Menu60s, Menu90s, Menu300s};
+        for (size_t i = 0; i < 4; ++i) {
+            livelli[i]->setChecked(o.livello[i]);
+            durate[i]->setChecked(o.durata[i]);
+        }
         s.durataPartita = o.durataPartita;
         s.spessoreLinea = o.spessoreLinea;
         s.lingua = o.lingua;
@@ -378,19 +376,11 @@ void Form1::settaSpessLinea() {
 
 void Form1::aggMenudiz() {
     shared::Veldrin1& s = app_.s;
-    Menuita->setChecked(false);
-    Menuing->setChecked(false);
-    Menulat->setChecked(false);
-    if (s.lingua == 2) {
-        Menuing->setChecked(true);
-        s.nomeLingua = QStringLiteral("English");
-    } else if (s.lingua == 3) {
-        s.nomeLingua = QStringLiteral("Latino");
-        Menulat->setChecked(true);
-    } else {
-        s.nomeLingua = QStringLiteral("Italiano");
-        Menuita->setChecked(true);
-    }
+    const int scelta = shared::indiceLingua(s.lingua);
+    const std::array<QAction*, 3> voci{Menuita, Menuing, Menulat};
+    for (size_t i = 0; i < voci.size(); ++i)
+        voci[i]->setChecked(static_cast<int>(i) == scelta);
+    s.nomeLingua = shared::kLingue[static_cast<size_t>(scelta)].nome;
     setWindowTitle(QStringLiteral("Il Verbagora - Dizionario ") + s.nomeLingua);
     Prendidiz();
 }

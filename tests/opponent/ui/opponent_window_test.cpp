@@ -29,7 +29,7 @@ protected:
 
 TEST_F(OpponentWindowTest, TheExpertFillsItsListAndScoresWhileTheGameRuns) {
     game::OpzioniIni livello;
-    livello.expert = true;
+    livello.livello[3] = true;
     livello.intervalloTimer2 = 100;
     folder.write(QString::fromLatin1(game::kNomeIni), platform::toAnsi(game::testoIni(livello)));
     const QSet<QString> parole = paroleDiTre(kTavolo);
