@@ -2,7 +2,7 @@
 // shown: fonts, settings, the dictionary index, the design and the covered
 // board, then the events that paint it.
 
-#include "game/ui/app.h"
+#include "app/ui/app.h"
 #include "game/ui/form1.h"
 #include "platform/errors.h"
 #include "platform/names.h"
@@ -23,10 +23,10 @@ void BM_AvvioFinestra(benchmark::State& state) {
     platform::setProgramFolder(cartella);
     platform::registerFonts(cartella);
     for (auto _ : state) {
-        auto app = std::make_unique<game::App>(cartella);
+        auto app = std::make_unique<app::App>(cartella);
         app->form1().show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(app->form1Ptr()->isVisible());
+        benchmark::DoNotOptimize(app->principale()->isVisible());
         state.PauseTiming();
         app.reset();
         QApplication::processEvents();

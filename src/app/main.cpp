@@ -1,7 +1,6 @@
 // Il Verbagora: the word game on a board of 25 letter dice.
 
-#include "game/ui/app.h"
-#include "game/ui/form1.h"
+#include "app/ui/app.h"
 #include "platform/errors.h"
 #include "platform/names.h"
 #include "platform/ui/fonts.h"
@@ -25,7 +24,7 @@ int main(int argc, char* argv[]) {
     if (QFile::exists(cartella + QStringLiteral("/verbagora.png")))
         QApplication::setWindowIcon(QIcon(cartella + QStringLiteral("/verbagora.png")));
 
-    game::App app(cartella);
+    app::App app(cartella);
     platform::guarded([&] { app.form1().show(); });
     return QApplication::exec();
 }

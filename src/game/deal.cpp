@@ -1,5 +1,7 @@
 #include "game/deal.h"
 
+#include "shared/board.h"
+
 #include "platform/random.h"
 
 #include <algorithm>
@@ -46,8 +48,7 @@ Estrazione pescaDado(const QString& serbatoio) {
 }
 
 QString nomeDado(const Estrazione& estrazione) {
-    return QStringLiteral("velImg") + estrazione.lettera + QString::number(estrazione.faccia) +
-           QStringLiteral(".gif");
+    return shared::nomeImmagine(estrazione.lettera, estrazione.faccia);
 }
 
 QString nomeDadoPescato(const QString& serbatoio) {

@@ -1,5 +1,7 @@
 #include "game/settings_file.h"
 
+#include "game/player_name.h"
+
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"
@@ -112,7 +114,8 @@ void applicaRigaIni(const QString& riga, OpzioniIni& o) {
         impostaTempo(valore, o);
         break;
     case Chiave::Giocatore1:
-        o.giocatore = platform::ucase(v);
+        // A control character would break the file's lines when it is saved.
+        o.giocatore = nomeAmmesso(platform::ucase(v));
         break;
     }
 }

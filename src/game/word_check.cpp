@@ -1,58 +1,67 @@
 #include "game/word_check.h"
 
+#include "game/block_scan.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/yield.h"
+#include "platform/names.h"
+#include "platform/services.h"
+#include "platform/text.h"
 #include "shared/dictionary_file.h"
+#include "shared/dictionary_index.h"
+#include "shared/vocabulary.h"
 
 namespace game {
 
-namespace {
-
-// The errors a read gives when the scan's file number was closed, or closed
-// and taken by another opening, while the scan waited in a yield.
-bool fileTolto(const platform::RuntimeError& errore) {
-    switch (errore.number()) {
-    case platform::kBadFileNameOrNumber:
-    case platform::kBadFileMode:
-    case platform::kFileAlreadyOpen:
-        return true;
-    default:
-        return false;
-    }
+QString parolaDaVerificare(const QString& composta) {
+    return platform::trim(platform::ucase(composta)).left(kMaxParolaGiocatore);
 }
 
-} // namespace
+std::optional<EsitoParola> esitoSenzaLessico(const QString& parola, const ElencoTrovate& list1,
+                                             const ElencoTrovate& list2) {
+    if (parola.isEmpty())
+        return EsitoParola::Vuota;
+    if (parola.size() < shared::kMinLunghezza)
+        return EsitoParola::TroppoCorta;
+    const QString minuscola = platform::lcase(parola);
+    if (list1(minuscola))
+        return EsitoParola::GiaTua;
+    if (list2(minuscola))
+        return EsitoParola::GiaAvversario;
+    return std::nullopt;
+}
 
-EsitoScansione scansioneBlocco(int numeroFile, const QByteArray& parola, qint32 inizio,
-                               qint32 numero) {
-    const int lunghezza = static_cast<int>(parola.size());
-    if (numero <= 0 || lunghezza <= 0)
-        return EsitoScansione::NonTrovata;
-    try {
-        // A corrupt index must not send the scan past the end of the file.
-        if (!shared::bloccoValido(inizio, numero, lunghezza, platform::fileLength(numeroFile)))
-            return EsitoScansione::NonTrovata;
-    } catch (const platform::RuntimeError& errore) {
-        if (fileTolto(errore))
-            return EsitoScansione::Interrotta;
-        throw;
+EsitoParola cercaNelLessico(const shared::Veldrin1& s, const QString& parola,
+                            const std::function<bool()>& superata) {
+    const QString nome = shared::nomeDizionario(s.lingua);
+    if (!platform::fileExists(nome)) {
+        platform::messages().show(shared::messaggioDizionarioMancante(s.lingua));
+        platform::endProgram(1);
     }
-    for (qint32 k = 1; k <= numero; ++k) {
-        platform::yield();
-        const qint64 posizione = qint64(inizio) + qint64(lunghezza) * (k - 1);
-        QByteArray record;
+    const int l = static_cast<int>(parola.size());
+    const int numero = platform::freeFile();
+    platform::openFile(numero, nome, platform::FileMode::Binary);
+    // The word is the one taken at the start, whatever the board does
+    // during the scan's yields.
+    const EsitoScansione scansione =
+        scansioneBlocco(numero, platform::toAnsi(parola), s.inizioLunghezza[l], s.numeroParole[l]);
+    if (scansione == EsitoScansione::Interrotta)
+        return EsitoParola::Interrotta; // its file is gone already
+    if (superata()) {
+        platform::closeFile(numero);
+        return EsitoParola::Interrotta;
+    }
+    EsitoParola esito = EsitoParola::NelDizionario;
+    if (scansione != EsitoScansione::Trovata) {
         try {
-            record = platform::getBytes(numeroFile, posizione, lunghezza);
-        } catch (const platform::RuntimeError& errore) {
-            if (fileTolto(errore))
-                return EsitoScansione::Interrotta;
+            esito = shared::vocabolarioContiene(s.lingua, parola) ? EsitoParola::NelVocabolario
+                                                                  : EsitoParola::Sconosciuta;
+        } catch (...) {
+            platform::closeFile(numero);
             throw;
         }
-        if (record == parola)
-            return EsitoScansione::Trovata;
     }
-    return EsitoScansione::NonTrovata;
+    platform::closeFile(numero);
+    return esito;
 }
 
 } // namespace game

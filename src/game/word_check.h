@@ -1,21 +1,49 @@
 #pragma once
-// The player's scan of one length block of the dictionary.
+// The player's word check: what a submitted word is, before any control of
+// the window changes. The main window maps each outcome to its sound, notice
+// and dialog.
 
-#include <QByteArray>
-#include <QtGlobal>
+#include "shared/veldrin1.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
 
 namespace game {
 
-enum class EsitoScansione { Trovata, NonTrovata, Interrotta };
+enum class EsitoParola {
+    Vuota,          // nothing composed
+    TroppoCorta,    // fewer than 3 letters
+    GiaTua,         // already in the player's list
+    GiaAvversario,  // already in the opponent's list
+    NelDizionario,  // found in the main dictionary
+    NelVocabolario, // found in the personal vocabulary
+    Sconosciuta,    // in neither: the acceptance dialog decides
+    Interrotta,     // the scan lost its file, or the game it belongs to ended
+};
 
-// Reads the `numero` records of parola.size() bytes from the 1-based position
-// `inizio` of the dictionary open for byte access as `numeroFile`, yielding
-// to the event loop before every record; stops at the first record equal to
-// `parola`. A count of 0 or less, or a block that does not lie inside the
-// file, reads nothing. When the file is taken away during a yield (every
-// file closed by another command), the scan ends as Interrotta. Other errors
-// propagate.
-EsitoScansione scansioneBlocco(int numeroFile, const QByteArray& parola, qint32 inizio,
-                               qint32 numero);
+// The longest word the player can submit.
+constexpr int kMaxParolaGiocatore = 10;
+
+// The submitted word: the composed text without surrounding blanks, in upper
+// case, cut to 10 letters.
+QString parolaDaVerificare(const QString& composta);
+
+// Whether a found-word list (lower case) holds a word.
+using ElencoTrovate = std::function<bool(const QString& minuscola)>;
+
+// The checks that need no file: empty, too short, already found by the
+// player or by the opponent, in this order. Nothing when the word goes on to
+// the lexicon.
+std::optional<EsitoParola> esitoSenzaLessico(const QString& parola, const ElencoTrovate& list1,
+                                             const ElencoTrovate& list2);
+
+// The lexicon of s.lingua: the dictionary block of the word's length, read
+// one record at a time with a yield before each, then the personal
+// vocabulary. A missing dictionary shows its message and ends the program.
+// Interrotta when every file was closed under the scan, or when `superata`
+// says after the scan that the word's game is over.
+EsitoParola cercaNelLessico(const shared::Veldrin1& s, const QString& parola,
+                            const std::function<bool()>& superata);
 
 } // namespace game

@@ -130,7 +130,11 @@ QString printedNumber(qint64 value) {
 QString ucase(const QString& text) {
     QString result = text;
     for (QChar& c : result) {
-        c = c.toUpper();
+        // Letter by letter, so the text keeps its length ("ß" stays); an 8-bit
+        // letter whose capital the 8-bit set lacks ("ÿ", "µ") stays as it is.
+        const QChar upper = c.toUpper();
+        if (c.unicode() > 0xFF || upper.unicode() <= 0xFF)
+            c = upper;
     }
     return result;
 }

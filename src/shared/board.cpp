@@ -10,6 +10,14 @@ bool adiacenti(int a, int b) {
     return std::abs(riga(a) - riga(b)) <= 1 && std::abs(colonna(a) - colonna(b)) <= 1;
 }
 
+PassoPercorso passoPercorso(int precedente, int nuovo, double w, double h) {
+    // Each end lies on the middle of an edge or on a corner, toward the other die.
+    const double dx = colonna(nuovo) - colonna(precedente);
+    const double dy = riga(nuovo) - riga(precedente);
+    auto bordo = [&](double verso, double misura) { return misura / 2 * (1 + verso); };
+    return {bordo(-dx, w), bordo(-dy, h), bordo(dx, w), bordo(dy, h)};
+}
+
 QString nomeImmagine(QChar lettera, int faccia) {
     return QStringLiteral("velImg") + lettera.toUpper() + QString::number(faccia) +
            QStringLiteral(".gif");

@@ -6,10 +6,25 @@
 
 namespace shared {
 
-inline int riga(int dado) { return dado / 5; }
-inline int colonna(int dado) { return dado % 5; }
+inline int riga(int dado) {
+    return dado / 5;
+}
+inline int colonna(int dado) {
+    return dado % 5;
+}
 // The eight neighbours inside the grid; the board does not wrap.
 bool adiacenti(int a, int b);
+
+// One step of the drawn path, from the previous die of the word to the die
+// just pressed (neighbours), in the dice' own pixel scale (every die has the
+// same size): the point on the edge of the new die that faces the previous
+// one (where its incoming segment ends), and the point on the edge of the
+// previous die that faces the new one (where its outgoing segment ends).
+struct PassoPercorso {
+    double xNuovo, yNuovo;
+    double xPrecedente, yPrecedente;
+};
+PassoPercorso passoPercorso(int precedente, int nuovo, double larghezza, double altezza);
 
 // "velImg" + letter + face + ".gif".
 QString nomeImmagine(QChar lettera, int faccia);

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/yield.h"
 #include "shared/dictionary_file.h"
+#include "shared/dictionary_index.h"
 #include "shared/vocabulary.h"
 
 namespace shared {
@@ -51,9 +52,7 @@ bool cercaNelBlocco(const Veldrin1& s, const QByteArray& parola) {
 QString CercaParola(Veldrin1& s, const QString& parola) {
     const QString nome = nomeDizionario(s.lingua);
     if (!platform::fileExists(nome)) {
-        platform::messages().show(
-            QStringLiteral("Errore 0002: Non trovato file di vocabolario SLESSICO.") +
-            QString::number(s.lingua));
+        platform::messages().show(messaggioDizionarioMancante(s.lingua));
         return {};
     }
     try {

@@ -177,7 +177,7 @@ const CasoRighe kCasiRighe[] = {
      [](OpzioniIni& o) {
          o.durata[1] = true;
          o.durataPartita = 90;
-         o.giocatore = QStringLiteral("\xc8\x02");
+         o.giocatore = QStringLiteral("\xc8"); // the control character is dropped
      }},
 };
 

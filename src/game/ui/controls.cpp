@@ -1,10 +1,12 @@
 #include "game/ui/controls.h"
 
+#include "game/player_name.h"
 #include "platform/geometry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 
 namespace game {
 
@@ -48,8 +50,7 @@ void Dado::mousePressEvent(QMouseEvent* event) {
     else if (event->button() == Qt::MiddleButton)
         bottone = 4;
     event->accept();
-    if (onMouseDown)
-        onMouseDown(indice_, bottone);
+    emit premuto(indice_, bottone);
 }
 
 void Dado::keyPressEvent(QKeyEvent* event) {
@@ -67,8 +68,8 @@ void Dado::keyPressEvent(QKeyEvent* event) {
             codice = event->text().at(0).unicode();
     }
     event->accept(); // the window sees no key of its dice
-    if (codice != 0 && onKeyPress)
-        onKeyPress(indice_, codice);
+    if (codice != 0)
+        emit tastoPremuto(indice_, codice);
 }
 
 Forma::Forma(QColor bordo, int spessore, QColor riempimento, bool pieno, QWidget* parent)
@@ -128,27 +129,33 @@ void Lavagna::adatta() {
     image_ = nuova;
 }
 
-void colora(QWidget* w, QColor fore, QColor back, bool autoFill) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, fore);
-    p.setColor(QPalette::Text, fore);
-    p.setColor(QPalette::ButtonText, fore);
-    if (back.isValid()) {
-        p.setColor(QPalette::Window, back);
-        p.setColor(QPalette::Base, back);
+// Checks every edit of the name box against the text it had before. The
+// line edit has already changed its text when it asks, so the box keeps the
+// previous one itself.
+class ValidatoreNome : public QValidator {
+public:
+    explicit ValidatoreNome(CasellaNome* casella) : QValidator(casella), casella_(casella) {}
+    State validate(QString& input, int& pos) const override {
+        if (!casella_->daProgramma_)
+            input = modificaNome(casella_->prima_, input, pos);
+        return Acceptable;
     }
-    w->setPalette(p);
-    w->setAutoFillBackground(autoFill && back.isValid());
+
+private:
+    CasellaNome* casella_;
+};
+
+CasellaNome::CasellaNome(const QString& testo, QWidget* parent)
+    : QLineEdit(testo, parent), prima_(testo) {
+    setValidator(new ValidatoreNome(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { prima_ = t; });
 }
 
-void bordoSingolo(QLabel* label) {
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
-}
-
-void geometriaTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(platform::twips(left), platform::twips(top), platform::twips(width),
-                   platform::twips(height));
+void CasellaNome::setText(const QString& testo) {
+    daProgramma_ = true;
+    QLineEdit::setText(testo);
+    daProgramma_ = false;
+    prima_ = text();
 }
 
 } // namespace game

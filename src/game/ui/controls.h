@@ -1,12 +1,12 @@
 #pragma once
 // The small controls of the main window's design: the dice with the two path
-// lines they hold, the frame and shadow shapes, the time bar.
+// lines they hold, the frame and shadow shapes, the time bar, the name box.
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 
 namespace game {
 
@@ -33,9 +33,10 @@ public:
     Linea line2;
     void ridisegna() { update(); }
 
+signals:
     // The press (button code 1 left, 2 right, 4 middle) and the typed key.
-    std::function<void(int dado, int bottone)> onMouseDown;
-    std::function<void(int dado, int codice)> onKeyPress;
+    void premuto(int dado, int bottone);
+    void tastoPremuto(int dado, int codice);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -85,9 +86,20 @@ private:
     QColor sfondo_;
 };
 
-// Design helpers.
-void colora(QWidget* w, QColor fore, QColor back, bool autoFill = true);
-void bordoSingolo(QLabel* label);
-void geometriaTwips(QWidget* w, int left, int top, int width, int height);
+// The player-name box: it takes only characters the settings file can
+// store, and typing stops at 12 characters, while a longer name set by the
+// program stays whole.
+class CasellaNome : public QLineEdit {
+    Q_OBJECT
+public:
+    CasellaNome(const QString& testo, QWidget* parent);
+    // The program's own setting of the text, taken whole.
+    void setText(const QString& testo);
+
+private:
+    friend class ValidatoreNome;
+    QString prima_;            // the text before the edit being checked
+    bool daProgramma_ = false; // setText is running
+};
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the board, the right-hand column, the menu bar and the
-// two game timers. Its handlers are spread over several files by concern
-// (start-up, board, game, opponent).
+// two game timers. Its design is built in form1_design.cpp; its handlers are
+// spread over files by concern (start-up and settings, board, word entry,
+// word check, clock, and in later folders the opponent and the menus).
 
 #include "game/ui/controls.h"
 #include "opponent/walk.h"
@@ -15,14 +16,32 @@
 #include <QTimer>
 #include <array>
 
+class QProxyStyle;
+
 namespace game {
 
-class App;
+class Applicazione;
+
+// The main window's own variables.
+struct Form1Vars {
+    // The letter pool of the die being dealt, and the vowel/consonant switch.
+    QString serbatoio;
+    qint16 alterna = 0;
+    // A word check is running (it waits in a yield during its scan).
+    bool verificaInCorso = false;
+    // The opponent's direction, rejected candidates and running attempt.
+    opponent::StatoAvversario avversario;
+    // Counts the deals, so work suspended in a yield can tell that the board
+    // it started on is gone.
+    qint32 partita = 0;
+    // The word rules as the menu command shows them, read once per run.
+    QString testoRegole;
+};
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(App& app);
+    Form1(Applicazione& app, Form1Vars& vars);
     ~Form1() override;
 
     // Start-up: runs once, before the window shows.
@@ -53,6 +72,8 @@ public:
     // Appends a found word to a list and selects it, the new last entry.
     static void aggiungiInLista(QListWidget* lista, const QString& parola);
 
+    Form1Vars& vars;
+
     // Design controls, named as designed.
     QWidget* client = nullptr;
     std::array<Dado*, 25> Picture1{};
@@ -74,7 +95,7 @@ public:
     Lavagna* Picture2 = nullptr;
     QLabel* Picture3 = nullptr;
     QLabel* Picture4 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    CasellaNome* Text1 = nullptr;
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -88,16 +109,19 @@ public:
     QAction *menusp, *menuL1, *menuL2, *menuL3, *MenuAmmesse;
     QAction *MenuPi, *menuHelp, *menuMail, *MenuPHP, *MenuInfo;
 
-    // The window's own variables.
-    QString serbatoio;
-    qint16 alterna = 0;
-    bool verificaInCorso = false;
-    // The opponent's direzione, scartate and the mark of an attempt that
-    // waits in a yield.
-    opponent::StatoAvversario avversario;
-    // Counts the deals, so work suspended in a yield can tell that the board
-    // it started on is gone.
-    qint32 partita = 0;
+    // The items of each option group, in menu order (the order of the
+    // option tables).
+    std::array<QAction*, 4> vociLivello() const {
+        return {MenuBim, MenuDubo, MenuMedio, MenuExpert};
+    }
+    std::array<QAction*, 4> vociDurata() const { return {menu30s, Menu60s, Menu90s, Menu300s}; }
+    std::array<QAction*, 3> vociSpessore() const { return {menuL1, menuL2, menuL3}; }
+    std::array<QAction*, 3> vociLingua() const { return {Menuita, Menuing, Menulat}; }
+    // Ticks item `scelta` of a group and unticks the others, in menu order.
+    template <size_t N> static void spunta(const std::array<QAction*, N>& voci, int scelta) {
+        for (size_t i = 0; i < N; ++i)
+            voci[i]->setChecked(static_cast<int>(i) == scelta);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,11 +130,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void leggiImpostazioni();
+    // The design.
     void creaControlli();
     void creaMenu();
+    void collegaGestori();
     void spostaColonna();
-    void fineTempo();
-    App& app_;
+
+    Applicazione& app_;
+    QProxyStyle* stileMenu_ = nullptr;
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 // The main window's board: the deal and the clearing of the composed word.
 
 #include "game/deal.h"
-#include "game/ui/app.h"
+#include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 #include "platform/ui/pictures.h"
 
@@ -33,9 +33,9 @@ void Form1::LanciaDadi(bool dadi) {
     s.punteggioCPU = 0;
     Label10->setText(QStringLiteral("0"));
     Label11->setText(QStringLiteral("0"));
-    alterna = 1;
+    vars.alterna = 1;
     Picture2->cancella();
-    ++partita;
+    ++vars.partita;
 
     const int passate = dadi ? 3 : 1;
     for (int passata = 0; passata < passate; ++passata) {
@@ -43,10 +43,10 @@ void Form1::LanciaDadi(bool dadi) {
         double left = Picture1[0]->x();
         for (int i = 0; i < 25; ++i) {
             Dado* dado = Picture1[static_cast<size_t>(i)];
-            alterna = static_cast<qint16>(-alterna);
-            serbatoio = alterna == -1 ? vocali(s.lingua) : consonanti(s.lingua);
+            vars.alterna = static_cast<qint16>(-vars.alterna);
+            vars.serbatoio = vars.alterna == -1 ? vocali(s.lingua) : consonanti(s.lingua);
             QString& nome = s.immaginiDadi[static_cast<size_t>(i)];
-            nome = dadi ? nomeDadoPescato(serbatoio) : shared::kDadoCoperto;
+            nome = dadi ? nomeDadoPescato(vars.serbatoio) : shared::kDadoCoperto;
             dado->setPicture(platform::loadPicture(nome));
             if (i > 0) {
                 const Dado* prima = Picture1[static_cast<size_t>(i - 1)];

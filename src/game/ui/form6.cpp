@@ -1,18 +1,14 @@
 #include "game/ui/form6.h"
 
-#include "game/ui/app.h"
-#include "game/ui/controls.h"
-#include "game/ui/form1.h"
+#include "game/ui/applicazione.h"
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/names.h"
-#include "platform/ui/fonts.h"
+#include "platform/ui/design.h"
+#include "platform/ui/handlers.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QScreen>
 #include <algorithm>
 
 namespace game {
@@ -29,26 +25,18 @@ const QColor kBordoAttivo(0xB4, 0xB4, 0xB4);
 // the word's length.
 constexpr int kCentroParolaTwips = 360 + 4035 / 2;
 
-// Only the back colour: the text boxes and the option marks keep their own.
-void sfondo(QWidget* w, QColor back) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, back);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QRadioButton* opzione(const QString& testo, int left, int top, int width, int height,
                       QWidget* parent) {
     auto* o = new QRadioButton(testo, parent);
-    geometriaTwips(o, left, top, width, height);
+    platform::setTwipsGeometry(o, left, top, width, height);
     o->setFont(platform::designFont(kTahoma, 8.25));
-    sfondo(o, kBordoAttivo);
+    platform::setBackground(o, kBordoAttivo);
     return o;
 }
 
 } // namespace
 
-Form6::Form6(App& app) : QDialog(nullptr), app_(app) {
+Form6::Form6(Applicazione& app) : QDialog(nullptr), app_(app) {
     creaControlli();
     Form_Load();
 }
@@ -58,14 +46,14 @@ void Form6::creaControlli() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Il Verbagora - Conferma accettazione parola"));
-    setFixedSize(platform::twips(9405), platform::twips(4980));
-    sfondo(this, QColor(0xC0, 0xC0, 0xC0));
+    platform::setFixedTwipsSize(this, 9405, 4980);
+    platform::setBackground(this, QColor(0xC0, 0xC0, 0xC0));
 
     Label2 = new QLabel(this);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(platform::designFont(kTahoma, 20.25, true));
-    bordoSingolo(Label2);
-    colora(Label2, Qt::black, QColor(0xFF, 0xFF, 0x00));
+    platform::setSingleBorder(Label2);
+    platform::setColours(Label2, Qt::black, QColor(0xFF, 0xFF, 0x00));
     centraLabel2();
 
     Label1 = new QLabel(
@@ -73,11 +61,11 @@ void Form6::creaControlli() {
                        "nome proprio, di un nome di località, di una sigla ecc. si può inserire "
                        "nel vocabolario personale."),
         this);
-    geometriaTwips(Label1, 360, 960, 4035, 1275);
+    platform::setTwipsGeometry(Label1, 360, 960, 4035, 1275);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(platform::designFont(kTahoma, 9.75, true));
-    bordoSingolo(Label1);
+    platform::setSingleBorder(Label1);
 
     Option1 = opzione(QStringLiteral("Inserire e conteggiare i punti in questa manche"), 300, 2340,
                       4215, 315, this);
@@ -93,26 +81,24 @@ void Form6::creaControlli() {
     Option3->setChecked(true);
 
     Label3 = new QLabel(QStringLiteral("Dizionario in Italiano"), this);
-    geometriaTwips(Label3, 300, 3480, 2415, 1095);
+    platform::setTwipsGeometry(Label3, 300, 3480, 2415, 1095);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
     Label3->setFont(platform::designFont(kTahoma, 20.25, true));
     Label3->setAutoFillBackground(false);
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    geometriaTwips(Command1, 2730, 3510, 1755, 1095);
+    platform::setTwipsGeometry(Command1, 2730, 3510, 1755, 1095);
     Command1->setFont(platform::designFont(kTahoma, 8.25));
-    if (platform::fileExists(QStringLiteral("verbagora.png"))) {
-        Command1->setIcon(QIcon(platform::resolveName(QStringLiteral("verbagora.png"))));
-        Command1->setIconSize(QSize(32, 32));
-    }
+    Command1->setIcon(platform::programIcon());
+    Command1->setIconSize(QSize(32, 32));
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::collega(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // Read only rather than disabled, so the rules stay readable and scroll.
     Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
-    geometriaTwips(Text1, 4620, 120, 4635, 4515);
+    platform::setTwipsGeometry(Text1, 4620, 120, 4635, 4515);
     Text1->setReadOnly(true);
     Text1->setFont(platform::designFont(kTahoma, 8.25));
     Text1->setFocusPolicy(Qt::ClickFocus);
@@ -127,15 +113,9 @@ void Form6::centraLabel2() {
 }
 
 void Form6::Form_Load() {
-    QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (schermo) {
-        const QRect area = schermo->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
-
+    platform::centreOnScreen(this);
     // The game clock stands still while the player decides.
-    if (Form1* principale = app_.form1Ptr())
-        principale->Timer1->stop();
+    app_.orologio(false);
 
     if (platform::fileExists(kRegole)) {
         QString regole;
@@ -164,21 +144,20 @@ void Form6::Command1_Click() {
         app_.s.sceltaParola = 2;
     if (Option3->isChecked())
         app_.s.sceltaParola = 3;
-    if (Form1* principale = app_.form1Ptr())
-        principale->Timer1->start();
+    app_.orologio(true);
     hide();
 }
 
 bool Form6::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+        platform::guarded([this] { Form_Activate(); });
     return QDialog::event(event);
 }
 
 void Form6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Offscreen and under some window managers activation never comes.
-    Form_Activate();
+    platform::guarded([this] { Form_Activate(); });
 }
 
 void Form6::closeEvent(QCloseEvent* event) {

@@ -10,13 +10,13 @@
 
 namespace game {
 
-class App;
+class Applicazione;
 
 class Form6 : public QDialog {
     Q_OBJECT
 public:
     // Builds the dialog from its design and loads it.
-    explicit Form6(App& app);
+    explicit Form6(Applicazione& app);
 
     void Form_Load();
     void Form_Activate();
@@ -44,7 +44,7 @@ protected:
 private:
     void creaControlli();
     void centraLabel2();
-    App& app_;
+    Applicazione& app_;
 };
 
 } // namespace game

@@ -1,15 +1,11 @@
 #include "game/ui/form8.h"
 
-#include "game/ui/app.h"
-#include "game/ui/controls.h"
+#include "game/ui/applicazione.h"
 #include "platform/geometry.h"
-#include "platform/names.h"
-#include "platform/ui/fonts.h"
+#include "platform/ui/design.h"
+#include "platform/ui/handlers.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QScreen>
 #include <QTextOption>
 
 namespace game {
@@ -18,19 +14,9 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
-// Places a window's centre on the centre of its screen.
-void centraSulloSchermo(QWidget* w) {
-    QScreen* schermo = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!schermo)
-        return;
-    const QRect area = schermo->geometry();
-    w->move(area.x() + (area.width() - w->width()) / 2,
-            area.y() + (area.height() - w->height()) / 2);
-}
-
 } // namespace
 
-Form8::Form8(App& app) : QDialog(nullptr), app_(app) {
+Form8::Form8(Applicazione& app, Form8Vars& vars) : QDialog(nullptr), app_(app), vars_(vars) {
     creaControlli();
     Form_Load();
 }
@@ -42,7 +28,7 @@ void Form8::creaControlli() {
     resize(platform::twips(6075), platform::twips(5295));
 
     Frame1 = new QGroupBox(this);
-    geometriaTwips(Frame1, 660, 240, 4665, 1455);
+    platform::setTwipsGeometry(Frame1, 660, 240, 4665, 1455);
 
     static constexpr std::array<int, 5> kSinistra = {360, 1170, 1980, 2790, 3600};
     static const std::array<QString, 5> kLettere = {
@@ -51,16 +37,16 @@ void Form8::creaControlli() {
     };
     for (int i = 0; i < 5; ++i) {
         QLabel* lettera = new QLabel(kLettere[i], Frame1);
-        geometriaTwips(lettera, kSinistra[i], 270, 765, 915);
+        platform::setTwipsGeometry(lettera, kSinistra[i], 270, 765, 915);
         lettera->setAlignment(Qt::AlignCenter);
         lettera->setFont(platform::designFont(kTahoma, 36, true));
-        bordoSingolo(lettera);
-        colora(lettera, QColor(kTavolozza[15]), QColor(kTavolozza[0]));
+        platform::setSingleBorder(lettera);
+        platform::setColours(lettera, QColor(kTavolozza[15]), QColor(kTavolozza[0]));
         Label1[i] = lettera;
     }
 
     Text1 = new QTextEdit(this);
-    geometriaTwips(Text1, 660, 1770, 4695, 2205);
+    platform::setTwipsGeometry(Text1, 660, 1770, 4695, 2205);
     Text1->setReadOnly(true);
     Text1->setAcceptRichText(false);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,26 +60,24 @@ void Form8::creaControlli() {
     Text1->setPlainText(QStringLiteral("Text1"));
 
     Command3d1 = new QPushButton(QStringLiteral("&OK"), this);
-    geometriaTwips(Command3d1, 690, 4050, 4665, 1035);
+    platform::setTwipsGeometry(Command3d1, 690, 4050, 4665, 1035);
     Command3d1->setFont(platform::designFont(kTahoma, 8.25));
     Command3d1->setToolTip(QStringLiteral("OK, fatto"));
-    if (platform::fileExists(QStringLiteral("verbagora.png"))) {
-        Command3d1->setIcon(QIcon(platform::resolveName(QStringLiteral("verbagora.png"))));
-        Command3d1->setIconSize(QSize(32, 32));
-    }
+    Command3d1->setIcon(platform::programIcon());
+    Command3d1->setIconSize(QSize(32, 32));
     Command3d1->setDefault(true);
     Command3d1->setAutoDefault(true);
     Command3d1->setFocus();
-    connect(Command3d1, &QPushButton::clicked, this, [this] { Command3d1_Click(); });
+    platform::collega(Command3d1, &QPushButton::clicked, this, [this] { Command3d1_Click(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(80);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    platform::collega(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer1->start();
 }
 
 void Form8::Form_Load() {
-    centraSulloSchermo(this);
+    platform::centreOnScreen(this);
     const QString& intestazione = app_.s.msgIntestazione;
     for (int i = 0; i < 5; ++i)
         Label1[i]->setText(i < intestazione.size() ? QString(intestazione[i]) : QString());
@@ -105,15 +89,15 @@ void Form8::Form_Load() {
 }
 
 void Form8::Timer1_Timer() {
-    Form8Vars& v = app_.form8Vars;
+    Form8Vars& v = vars_;
     v.letteraAttiva = static_cast<qint16>(v.letteraAttiva + 1);
     if (v.letteraAttiva > 5)
         v.letteraAttiva = 1;
     v.coloreAttivo = static_cast<qint16>(v.coloreAttivo + 1);
     if (v.coloreAttivo > 15)
         v.coloreAttivo = 1;
-    colora(Label1[v.letteraAttiva - 1], QColor(kTavolozza[v.coloreAttivo]),
-           QColor(kTavolozza[15 - v.coloreAttivo]));
+    platform::setColours(Label1[v.letteraAttiva - 1], QColor(kTavolozza[v.coloreAttivo]),
+                         QColor(kTavolozza[15 - v.coloreAttivo]));
 }
 
 void Form8::Command3d1_Click() {
@@ -123,16 +107,11 @@ void Form8::Command3d1_Click() {
         hide();
 }
 
-void Form8::reject() {
-    Command3d1_Click();
-}
+void Form8::reject() {}
 
 void Form8::closeEvent(QCloseEvent* event) {
-    // However the notice is closed, it is unloaded through the application,
-    // so no stale window stays registered.
-    event->accept();
-    if (app_.avviso() == this)
-        app_.scaricaAvviso();
+    // The program takes a notice away by unloading it, which sends no close.
+    event->ignore();
 }
 
 } // namespace game

@@ -13,7 +13,14 @@
 
 namespace game {
 
-class App;
+class Applicazione;
+
+// The notice window's own variables: the animation goes on where the last
+// notice left it.
+struct Form8Vars {
+    qint16 letteraAttiva = 0;
+    qint16 coloreAttivo = 0;
+};
 
 class Form8 : public QDialog {
     Q_OBJECT
@@ -25,7 +32,7 @@ public:
     };
 
     // Builds the window from its design and loads it.
-    explicit Form8(App& app);
+    Form8(Applicazione& app, Form8Vars& vars);
 
     void Form_Load();
     void Timer1_Timer();
@@ -39,15 +46,17 @@ public:
     QTimer* Timer1 = nullptr;
 
 public slots:
-    // Esc closes the notice the way OK does.
+    // The notice has no control box: Esc does not close it.
     void reject() override;
 
 protected:
+    // The window manager's close button does not close it either.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void creaControlli();
-    App& app_;
+    Applicazione& app_;
+    Form8Vars& vars_;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 // The main window's computer opponent: one walk over the board per tick.
 
-#include "game/ui/app.h"
+#include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 
 namespace game {
@@ -21,7 +21,7 @@ public:
     void addList2(const QString& parola) override { Form1::aggiungiInLista(form_.List2, parola); }
     void setLabel11(const QString& testo) override { form_.Label11->setText(testo); }
     void setLabel8(const QString& testo) override { form_.Label8->setText(testo); }
-    qint32 partita() const override { return form_.partita; }
+    qint32 partita() const override { return form_.vars.partita; }
 
 private:
     Form1& form_;
@@ -31,7 +31,7 @@ private:
 
 void Form1::Timer2_Timer() {
     FinestraForm1 finestra(*this);
-    opponent::Timer2_Timer(app_.s, avversario, finestra);
+    opponent::Timer2_Timer(app_.s, vars.avversario, finestra);
 }
 
 } // namespace game

@@ -66,7 +66,7 @@ TEST_P(RefusalTest, RefusesWithItsNoticeAndSound) {
     EXPECT_EQ(platform::screenPointer(), platform::Pointer::Arrow);
     EXPECT_EQ(s().parolaComposta, c.keepsWord ? before : QString());
     EXPECT_EQ(s().punteggio, 0);
-    EXPECT_FALSE(form().verificaInCorso);
+    EXPECT_FALSE(form().vars.verificaInCorso);
     EXPECT_FALSE(folder.exists(QStringLiteral("VeldPriv.1")));
 }
 
@@ -176,7 +176,7 @@ TEST_F(CheckTest, TheDialogsAnswersDecideWhatIsWrittenAndScored) {
         EXPECT_EQ(s().punteggio, c.punti);
         EXPECT_EQ(form().List1->count(), c.listed);
         EXPECT_EQ(s().parolaComposta, QString());
-        EXPECT_FALSE(form().verificaInCorso);
+        EXPECT_FALSE(form().vars.verificaInCorso);
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(CheckTest, AGameThatEndsDuringTheScanDropsTheWord) {
     platform::setYieldHook({});
     EXPECT_EQ(s().punteggio, 0);
     EXPECT_EQ(form().List1->count(), 0);
-    EXPECT_FALSE(form().verificaInCorso);
+    EXPECT_FALSE(form().vars.verificaInCorso);
 }
 
 // The hourglass shows while the dictionary is scanned, on the screen and on
@@ -251,7 +251,7 @@ TEST_F(CheckTest, FilesClosedUnderTheScanEndTheCheckQuietly) {
     platform::setYieldHook({});
     EXPECT_EQ(s().punteggio, 0);
     EXPECT_TRUE(services.messages.texts.isEmpty());
-    EXPECT_FALSE(form().verificaInCorso);
+    EXPECT_FALSE(form().vars.verificaInCorso);
     // The next check works.
     form().AzzeraParola();
     submit({0, 1, 2});

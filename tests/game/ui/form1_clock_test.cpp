@@ -17,7 +17,7 @@ protected:
     }
     // The right end of the bar: the first column left unfilled.
     int barra() const {
-        const QImage& img = app->form1Ptr()->Picture2->immagine();
+        const QImage& img = app->principale()->Picture2->immagine();
         const QRgb blu = qRgb(0x00, 0x00, 0x80);
         int x = 0;
         while (x < img.width() && img.pixel(x, img.height() / 2) == blu)

@@ -178,7 +178,7 @@ TEST_F(StartupTest, EnglishTicksOnlyItsItem) {
 
 TEST_F(StartupTest, AMissingDictionaryEndsTheProgramWithTheFatalMessage) {
     folder.remove(QStringLiteral("SLESSICO.1"));
-    app = std::make_unique<game::App>(folder.path());
+    app = std::make_unique<app::App>(folder.path());
     EXPECT_THROW(app->form1(), platform::ProgramEnded);
     ASSERT_EQ(services.messages.texts.size(), 1);
     EXPECT_EQ(services.messages.texts[0],
@@ -196,7 +196,7 @@ TEST_F(StartupTest, TheLinkPointsWithTheHandAtItsFingertip) {
 
 TEST_F(StartupTest, AMissingLogoIsARunTimeError) {
     folder.remove(QStringLiteral("verbagora.gif"));
-    app = std::make_unique<game::App>(folder.path());
+    app = std::make_unique<app::App>(folder.path());
     try {
         app->form1();
         FAIL() << "no error";

@@ -1,7 +1,7 @@
 // The word-acceptance dialog: the answer it gives, the state every showing
 // starts from, the word-rules text, and the notice and game clock around it.
 
-#include "game/ui/app.h"
+#include "app/ui/app.h"
 #include "game/ui/form1.h"
 #include "game/ui/form6.h"
 #include "game/ui/form8.h"
@@ -45,7 +45,7 @@ protected:
     }
 
     ProgramFolder folder;
-    game::App app{folder.path()};
+    app::App app{folder.path()};
 };
 
 TEST_F(Form6Test, AnswerFollowsTheSelectedOption) {

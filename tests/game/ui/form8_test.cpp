@@ -1,7 +1,7 @@
 // The notice window: its load from the notice variables, the headline
 // animation, and that only one notice exists and every way out unloads it.
 
-#include "game/ui/app.h"
+#include "app/ui/app.h"
 #include "game/ui/form8.h"
 #include "support/program_folder.h"
 #include "support/ui/modal.h"
@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     }
 
     ProgramFolder folder;
-    game::App app{folder.path()};
+    app::App app{folder.path()};
 };
 
 TEST_F(Form8Test, LoadShowsHeadlineCaptionAndText) {
@@ -96,7 +97,7 @@ TEST_F(Form8Test, LoadShowsHeadlineCaptionAndText) {
 }
 
 TEST_F(Form8Test, LoadCentresTheWindowOnTheScreen) {
-    Form8 f(app);
+    Form8 f(app, app.form8Vars);
     ASSERT_NE(f.screen(), nullptr);
     const QRect schermo = f.screen()->geometry();
     EXPECT_EQ(f.size(), QSize(405, 353));
@@ -214,8 +215,6 @@ TEST_F(Form8Test, EveryWayOutUnloadsTheNotice) {
         {"click OK", [](Form8* f) { QTest::mouseClick(f->Command3d1, Qt::LeftButton); }},
         {"Enter", [](Form8* f) { QTest::keyClick(f, Qt::Key_Return); }},
         {"Enter in the text", [](Form8* f) { QTest::keyClick(f->Text1, Qt::Key_Return); }},
-        {"Esc", [](Form8* f) { QTest::keyClick(f, Qt::Key_Escape); }},
-        {"close", [](Form8* f) { f->close(); }},
     };
     for (const auto& [nome, chiudi] : modi) {
         SCOPED_TRACE(nome);
@@ -227,6 +226,28 @@ TEST_F(Form8Test, EveryWayOutUnloadsTheNotice) {
         EXPECT_EQ(notificheVisibili(), 0);
         pump();
         EXPECT_TRUE(f.isNull());
+    }
+}
+
+// The notice has no control box: neither Esc nor the window manager's close
+// button takes it away.
+TEST_F(Form8Test, EscAndTheCloseButtonLeaveTheNoticeShowing) {
+    const std::pair<const char*, std::function<void(Form8*)>> modi[] = {
+        {"Esc", [](Form8* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+        {"Esc in the text", [](Form8* f) { QTest::keyClick(f->Text1, Qt::Key_Escape); }},
+        {"close button", [](Form8* f) { f->windowHandle()->close(); }},
+        {"close", [](Form8* f) { f->close(); }},
+    };
+    for (const auto& [nome, prova] : modi) {
+        SCOPED_TRACE(nome);
+        avviso(QStringLiteral("OOPS!"), QString(), QString());
+        QPointer<Form8> f = app.avviso();
+        f->activateWindow();
+        prova(f);
+        pump();
+        ASSERT_FALSE(f.isNull());
+        EXPECT_EQ(app.avviso(), f.data());
+        EXPECT_TRUE(f->isVisible());
     }
 }
 

@@ -2,7 +2,7 @@
 // A program folder with the staged pictures and a small Italian dictionary,
 // the fakes of the desktop services, and the main window started on it.
 
-#include "game/ui/app.h"
+#include "app/ui/app.h"
 #include "game/ui/form1.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -46,13 +46,13 @@ protected:
     }
 
     game::Form1& start() {
-        app = std::make_unique<game::App>(folder.path());
+        app = std::make_unique<app::App>(folder.path());
         game::Form1& f = app->form1();
         return f;
     }
 
     shared::Veldrin1& s() { return app->s; }
-    game::Form1& form() { return *app->form1Ptr(); }
+    game::Form1& form() { return *app->principale(); }
 
     // Puts the 25 letters on the board, each on face 1.
     void tavolo(const char* lettere) {
@@ -84,7 +84,7 @@ protected:
     ProgramFolder folder;
     FakeServices services;
     CatchProgramEnd catchEnd;
-    std::unique_ptr<game::App> app;
+    std::unique_ptr<app::App> app;
 };
 
 // The board of most tests: row by row.

@@ -88,9 +88,9 @@ TEST_F(OpponentWindowTest, APlayersSubmissionDuringTheLookupEndsTheAttemptUncoun
     EXPECT_EQ(s().punteggio, 180);
     EXPECT_EQ(form().List2->count(), 0);
     EXPECT_EQ(s().punteggioCPU, 0);
-    EXPECT_EQ(form().avversario.scartate, 0);
+    EXPECT_EQ(form().vars.avversario.scartate, 0);
     EXPECT_EQ(form().Label8->text(), QString());
-    EXPECT_FALSE(form().avversario.inCorso);
+    EXPECT_FALSE(form().vars.avversario.inCorso);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/word_check.h"
+#include "game/block_scan.h"
 
 #include "platform/errors.h"
 #include "platform/files.h"

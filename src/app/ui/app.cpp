@@ -1,0 +1,86 @@
+#include "app/ui/app.h"
+
+#include "game/ui/form6.h"
+#include "shared/suona.h"
+
+#include <QAction>
+
+namespace app {
+
+App::App(QString cartella) : game::Applicazione(std::move(cartella)) {
+    shared::setSuonoAttivo([this] { return form1_ && form1_->MenuSuono->isChecked(); });
+}
+
+App::~App() {
+    shared::setSuonoAttivo({});
+    form8_.unload();
+    form6_.unload();
+    form1_.reset();
+}
+
+game::Form1& App::form1() {
+    if (!form1_) {
+        form1_ = std::make_unique<game::Form1>(*this, form1Vars);
+        form1_->Form_Load();
+    }
+    return *form1_;
+}
+
+void App::mostraAvviso(bool modale) {
+    form8_.unload();
+    game::Form8* finestra = form8_.load(*this, form8Vars);
+    if (modale)
+        finestra->exec();
+    else
+        finestra->show();
+}
+
+void App::scaricaAvviso() {
+    form8_.unload();
+}
+
+game::Form8* App::avviso() const {
+    return form8_.get();
+}
+
+void App::mostraAccettazione() {
+    form6_.unload();
+    form6_.load(*this)->exec();
+}
+
+game::Form6* App::accettazione() const {
+    return form6_.get();
+}
+
+void App::orologio(bool acceso) {
+    if (!form1_)
+        return;
+    if (acceso)
+        form1_->Timer1->start();
+    else
+        form1_->Timer1->stop();
+}
+
+bool App::orologioAcceso() const {
+    return form1_ && form1_->Timer1->isActive();
+}
+
+void App::avversario(bool acceso) {
+    if (!form1_)
+        return;
+    if (acceso)
+        form1_->Timer2->start();
+    else
+        form1_->Timer2->stop();
+}
+
+// The end-of-game windows and the editors are not built yet: until they are,
+// these do nothing and the game goes on as if they had closed at once.
+void App::mostraTempoScaduto() {}
+void App::scaricaRecord() {}
+void App::mostraRecord(bool) {}
+void App::mostraEditorVocabolario() {}
+void App::mostraEditorDizionario() {}
+void App::mostraInformazioni() {}
+
+} // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// The application object: owns the shared state, the variables of every
+// window and the single instance of every window. Windows reach each other
+// only through its verbs.
+
+#include "game/ui/applicazione.h"
+#include "game/ui/form1.h"
+#include "game/ui/form8.h"
+#include "platform/ui/window_slot.h"
+
+#include <memory>
+
+namespace game {
+class Form6;
+}
+
+namespace app {
+
+class App : public game::Applicazione {
+public:
+    // `cartellaProgramma` is the program folder, which start-up makes the
+    // current directory. Installs the sound item's tick as the switch of
+    // every sound.
+    explicit App(QString cartellaProgramma);
+    ~App() override;
+
+    // The windows' own variables, which outlive their unloading.
+    game::Form1Vars form1Vars;
+    game::Form8Vars form8Vars;
+
+    // The main window, created and loaded on first use.
+    game::Form1& form1();
+    game::Form1* principale() const override { return form1_.get(); }
+
+    void mostraAvviso(bool modale) override;
+    void scaricaAvviso() override;
+    game::Form8* avviso() const override;
+
+    void mostraAccettazione() override;
+    game::Form6* accettazione() const;
+
+    void orologio(bool acceso) override;
+    bool orologioAcceso() const override;
+    void avversario(bool acceso) override;
+
+    void mostraTempoScaduto() override;
+    void scaricaRecord() override;
+    void mostraRecord(bool modale) override;
+    void mostraEditorVocabolario() override;
+    void mostraEditorDizionario() override;
+    void mostraInformazioni() override;
+
+private:
+    std::unique_ptr<game::Form1> form1_;
+    platform::WindowSlot<game::Form8> form8_;
+    platform::WindowSlot<game::Form6> form6_;
+};
+
+} // namespace app

@@ -1,0 +1,295 @@
+// The main window's design: its controls, its menu bar, and the connection
+// of every control to its handler.
+
+#include "game/ui/form1.h"
+
+#include "game/player_name.h"
+#include "platform/errors.h"
+#include "platform/geometry.h"
+#include "platform/names.h"
+#include "platform/ui/design.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/menu_style.h"
+#include "shared/options.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenuBar>
+
+namespace game {
+
+namespace {
+
+const QColor kVerdeScuro(0x00, 0x40, 0x00);
+const QColor kArancio(0xFF, 0x80, 0x00);
+const QColor kBianco(0xFF, 0xFF, 0xFF);
+const QColor kBlu(0x00, 0x00, 0xFF);
+const QColor kRosso(0xFF, 0x00, 0x00);
+const QColor kGrigioScuro(0x40, 0x40, 0x40);
+
+using platform::makeLabel;
+using platform::tahoma;
+
+} // namespace
+
+Form1::Form1(Applicazione& app, Form1Vars& v) : vars(v), app_(app) {
+    setWindowTitle(QStringLiteral("Il Verbagora"));
+    setWindowIcon(platform::programIcon());
+    creaControlli();
+    creaMenu();
+    collegaGestori();
+}
+
+Form1::~Form1() = default;
+
+void Form1::creaControlli() {
+    client = new QWidget(this);
+    setCentralWidget(client);
+    platform::setColours(client, kArancio, kVerdeScuro);
+    client->setFont(tahoma(8.25, true));
+
+    // The shadow lies under the frame, and the dice over both.
+    Shape1[1] = new Forma(Qt::black, 6, Qt::black, true, client);
+    Shape1[0] = new Forma(QColor(0xFF, 0xFF, 0x00), 4, QColor(0xFF, 0x80, 0x80), false, client);
+    for (int i = 0; i < 25; ++i) {
+        auto* dado = new Dado(i, client);
+        dado->move(platform::twips(180), platform::twips(144));
+        dado->line1.colore = QColor(0x00, 0x00, 0xFF);
+        dado->line2.colore = QColor(0xFF, 0x00, 0x00);
+        Picture1[static_cast<size_t>(i)] = dado;
+    }
+
+    Label2 = makeLabel(client, QStringLiteral("Parola composta"), kBianco, kBlu, 5340, 45, 1995,
+                       195, tahoma(8.25));
+    Label1 = makeLabel(client, QString(), Qt::black, QColor(0xFF, 0xFF, 0xC0), 5340, 270, 1995, 330,
+                       tahoma(12), true, true);
+
+    Command2 = new QPushButton(platform::folderIcon(QStringLiteral("ok.png")),
+                               QStringLiteral("&OK"), client);
+    platform::setTwipsGeometry(Command2, 5340, 660, 984, 915);
+    Command1 = new QPushButton(platform::folderIcon(QStringLiteral("azzera.png")),
+                               QStringLiteral("&Azzera "), client);
+    platform::setTwipsGeometry(Command1, 6360, 660, 984, 915);
+    for (QPushButton* b : {Command2, Command1}) {
+        b->setFont(tahoma(8.25));
+        b->setIconSize(QSize(24, 24));
+        b->installEventFilter(this);
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, Qt::black);
+        b->setPalette(p);
+    }
+
+    Label3 = makeLabel(client, QString(), kBianco, kRosso, 5310, 1695, 2025, 345,
+                       platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true), false);
+    Picture2 = new Lavagna(client);
+    platform::setTwipsGeometry(Picture2, 5340, 1710, 1632, 300);
+    Label4 = new QLabel(client);
+    platform::setColours(Label4, kBianco, QColor(), false);
+    Label4->setFont(tahoma(8.25));
+    Label4->move(platform::twips(6990), platform::twips(1770));
+    Label4->setAttribute(Qt::WA_TranslucentBackground);
+    Label4->adjustSize(); // its size follows the text
+
+    Label6 = makeLabel(client, QStringLiteral("Giocatore"), kBianco, kVerdeScuro, 5325, 2115, 720,
+                       300, tahoma(8.25));
+    Text1 = new CasellaNome(QStringLiteral("RINZO"), client);
+    Text1->setFont(tahoma(8.25));
+    platform::setTwipsGeometry(Text1, 6120, 2130, 1188, 252);
+    {
+        QPalette p = Text1->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, Qt::white);
+        Text1->setPalette(p);
+    }
+    Text1->installEventFilter(this);
+
+    Label5 = makeLabel(client, QStringLiteral("Trovate da te"), kBianco, kBlu, 5295, 2505, 1050,
+                       195, tahoma(8.25));
+    Label9 = makeLabel(client, QStringLiteral("Gavo (CPU)"), kBianco, kGrigioScuro, 6300, 2505,
+                       1050, 195, tahoma(8.25));
+    List1 = new QListWidget(client);
+    platform::setTwipsGeometry(List1, 5295, 2685, 1020, 1590);
+    platform::setColours(List1, Qt::black, QColor(0x00, 0xFF, 0xFF));
+    List2 = new QListWidget(client);
+    platform::setTwipsGeometry(List2, 6300, 2685, 1020, 1590);
+    platform::setColours(List2, Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    for (QListWidget* l : {List1, List2}) {
+        l->setFont(tahoma(8.25));
+        l->installEventFilter(this);
+    }
+
+    Label10 = makeLabel(client, QStringLiteral("0"), kBianco, kBlu, 5295, 4320, 555, 225,
+                        tahoma(8.25, true), true, true);
+    Label7 = makeLabel(client, QStringLiteral("Punti"), kBianco, kRosso, 6022, 4320, 555, 225,
+                       tahoma(8.25), true, true);
+    Label11 = makeLabel(client, QStringLiteral("0"), kBianco, kGrigioScuro, 6750, 4320, 555, 225,
+                        tahoma(8.25, true), true, true);
+    // The link stands on the system's window-background colour (that of a
+    // text box), not on the green of the form.
+    Label12 = makeLabel(client, QStringLiteral("www.rinzo.example"), QColor(0x00, 0x00, 0xC0),
+                        QGuiApplication::palette().color(QPalette::Base), 5310, 4590, 1995, 255,
+                        tahoma(9, true, true), true, true);
+    Label12->setToolTip(QStringLiteral("Visita il sito dell'autore"));
+    Label12->setCursor(Qt::PointingHandCursor);
+    Label8 = makeLabel(client, QString(), kArancio, kVerdeScuro, 5340, 4860, 1950, 225,
+                       tahoma(8.25, true));
+    Label8->hide();
+
+    Picture3 = new QLabel(client);
+    platform::setColours(Picture3, kArancio, kVerdeScuro);
+    Picture3->move(platform::twips(6990), platform::twips(4920));
+    Picture4 = new QLabel(client);
+    platform::setTwipsGeometry(Picture4, 7920, 930, 510, 510);
+    Picture4->hide();
+    if (platform::fileExists(QStringLiteral("mano.png")))
+        Picture4->setPixmap(QPixmap(platform::resolveName(QStringLiteral("mano.png"))));
+    // The link's own pointer is the hand, its hot spot at the fingertip.
+    if (!Picture4->pixmap().isNull())
+        Label12->setCursor(QCursor(Picture4->pixmap(), 14, 7));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer1->start(); // enabled at design; start-up switches it off
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(200);
+
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command1);
+}
+
+void Form1::creaMenu() {
+    stileMenu_ = new platform::MenuStyle();
+    stileMenu_->setParent(this);
+    QMenuBar* bar = menuBar();
+    auto menu = [this](QMenu* parent, QMenuBar* barra, const QString& caption,
+                       const QString& nome) {
+        QMenu* m = parent ? parent->addMenu(caption) : barra->addMenu(caption);
+        m->setStyle(stileMenu_);
+        m->menuAction()->setObjectName(nome);
+        return m;
+    };
+    auto voce = [](QMenu* m, const QString& caption, const QString& nome,
+                   const QKeySequence& tasto = {}, bool spunta = false) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(nome);
+        if (!tasto.isEmpty())
+            a->setShortcut(tasto);
+        a->setCheckable(spunta);
+        return a;
+    };
+    auto separatore = [](QMenu* m, const QString& nome) { m->addSeparator()->setObjectName(nome); };
+    auto opzione = [&](QMenu* m, const QString& caption, const char* nome) {
+        return voce(m, caption, QString::fromLatin1(nome), {}, true);
+    };
+
+    QMenu* file = menu(nullptr, bar, QStringLiteral("&File"), QStringLiteral("MenuFile"));
+    MenuFile = file->menuAction();
+    menuNuovo = voce(file, QStringLiteral("&Nuova Partita"), QStringLiteral("menuNuovo"),
+                     QKeySequence(Qt::Key_F2));
+    MenuHI = voce(file, QStringLiteral("&Tabella records ..."), QStringLiteral("MenuHI"),
+                  QKeySequence(Qt::Key_F5));
+    menuVocabola = voce(file, QStringLiteral("&Edit vocabolario personale ..."),
+                        QStringLiteral("menuVocabola"), QKeySequence(Qt::Key_F6));
+    separatore(file, QStringLiteral("menum"));
+    MenuVocabPri = voce(file, QStringLiteral("&Vocabolario principale ..."),
+                        QStringLiteral("MenuVocabPri"), QKeySequence(Qt::CTRL | Qt::Key_F6));
+    separatore(file, QStringLiteral("Menumeno1"));
+    MenuFine = voce(file, QStringLiteral("&Fine"), QStringLiteral("MenuFine"),
+                    QKeySequence(Qt::CTRL | Qt::Key_F4));
+
+    QMenu* opzioni = menu(nullptr, bar, QStringLiteral("&Opzioni"), QStringLiteral("menuOpzioni"));
+    menuOpzioni = opzioni->menuAction();
+    MenuSuono = voce(opzioni, QStringLiteral("&Suono"), QStringLiteral("MenuSuono"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S), true);
+    MenuSuono->setChecked(true);
+
+    QMenu* lingue =
+        menu(opzioni, nullptr, QStringLiteral("&Lingua dizionario"), QStringLiteral("Menuli"));
+    Menuli = lingue->menuAction();
+    std::array<QAction*, 3> l{};
+    for (size_t i = 0; i < l.size(); ++i)
+        l[i] = opzione(lingue, shared::kLingue[i].caption, shared::kLingue[i].voce);
+    Menuita = l[0];
+    Menuing = l[1];
+    Menulat = l[2];
+
+    QMenu* livello =
+        menu(opzioni, nullptr, QStringLiteral("&Livello di gioco"), QStringLiteral("MenuLivello"));
+    MenuLivello = livello->menuAction();
+    std::array<QAction*, 4> v{};
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = opzione(livello, shared::kLivelli[i].caption, shared::kLivelli[i].voce);
+    MenuBim = v[0];
+    MenuDubo = v[1];
+    MenuMedio = v[2];
+    MenuExpert = v[3];
+
+    QMenu* tempo =
+        menu(opzioni, nullptr, QStringLiteral("&Tempo per partita"), QStringLiteral("MenuTempo"));
+    MenuTempo = tempo->menuAction();
+    std::array<QAction*, 4> t{};
+    for (size_t i = 0; i < t.size(); ++i)
+        t[i] = opzione(tempo, shared::kDurate[i].caption, shared::kDurate[i].voce);
+    menu30s = t[0];
+    Menu60s = t[1];
+    Menu90s = t[2];
+    Menu300s = t[3];
+    separatore(opzioni, QStringLiteral("menume"));
+
+    QMenu* spessore =
+        menu(opzioni, nullptr, QStringLiteral("S&pessore linea blu composizione parola"),
+             QStringLiteral("menusp"));
+    menusp = spessore->menuAction();
+    std::array<QAction*, 3> sp{};
+    for (size_t i = 0; i < sp.size(); ++i)
+        sp[i] = opzione(spessore, shared::kSpessori[i].caption, shared::kSpessori[i].voce);
+    menuL1 = sp[0];
+    menuL2 = sp[1];
+    menuL3 = sp[2];
+    MenuAmmesse = voce(opzioni, QStringLiteral("&Parole ammesse"), QStringLiteral("MenuAmmesse"),
+                       QKeySequence(Qt::Key_F7));
+
+    QMenu* pi = menu(nullptr, bar, QStringLiteral("&?"), QStringLiteral("MenuPi"));
+    MenuPi = pi->menuAction();
+    menuHelp =
+        voce(pi, QStringLiteral("&Help"), QStringLiteral("menuHelp"), QKeySequence(Qt::Key_F1));
+    menuMail = voce(pi, QStringLiteral("&Contatta l'autore ..."), QStringLiteral("menuMail"),
+                    QKeySequence(Qt::CTRL | Qt::Key_F8));
+    MenuPHP = voce(pi, QStringLiteral("&Visita Home Page dell'autore ..."),
+                   QStringLiteral("MenuPHP"), QKeySequence(Qt::CTRL | Qt::Key_F9));
+    separatore(pi, QStringLiteral("MenuMeno2"));
+    MenuInfo = voce(pi, QStringLiteral("&Informazioni su 'Il Verbagora' ..."),
+                    QStringLiteral("MenuInfo"), QKeySequence(Qt::Key_F4));
+}
+
+void Form1::collegaGestori() {
+    for (Dado* dado : Picture1) {
+        platform::collega(dado, &Dado::premuto, this,
+                          [this](int d, int b) { Picture1_MouseDown(d, b); });
+        platform::collega(dado, &Dado::tastoPremuto, this,
+                          [this](int d, int c) { Picture1_KeyPress(d, c); });
+    }
+    platform::collega(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::collega(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::collega(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    platform::collega(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+    // A ticked item shows the option's state; clicking it runs the item's
+    // command, which sets the tick itself. So a click first puts the tick back.
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->isCheckable())
+            connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
+    }
+    platform::collega(menuNuovo, &QAction::triggered, this, [this] { menuNuovo_Click(); });
+}
+
+void Form1::spostaColonna() {
+    const int d = Picture1[4]->x() + Picture1[4]->width() + 47 - platform::twips(5340);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Text1, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+             Label11, List1, List2, Command1, Command2, Picture2})
+        w->move(w->x() + d, w->y());
+    Label12->move(List1->x(), Label12->y());
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// What every window's design repeats: geometry in twips, colours, the single
+// border, centring on the screen, the program's icons and the design fonts.
+
+#include "platform/ui/fonts.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace platform {
+
+// Position and size in twips, inside the parent's client area.
+void setTwipsGeometry(QWidget* w, int left, int top, int width, int height);
+// A window of fixed size (single border) whose client area is given in twips.
+void setFixedTwipsSize(QWidget* w, int width, int height);
+
+// The text colour (fore) and the background (back); an invalid back leaves
+// the background as it is, and no background is painted.
+void setColours(QWidget* w, QColor fore, QColor back, bool autoFill = true);
+// Only the background, so text boxes and option marks keep their own colours.
+void setBackground(QWidget* w, QColor back);
+void setSingleBorder(QLabel* label);
+
+// Places a window's centre on the centre of its screen.
+void centreOnScreen(QWidget* w);
+
+// A picture of the program folder as an icon; an empty icon when missing.
+QIcon folderIcon(const QString& name);
+// The program's icon ("verbagora.png"), empty when missing.
+QIcon programIcon();
+
+// The design font Tahoma at `points`.
+QFont tahoma(double points, bool bold = false, bool underline = false);
+
+// A label with its design: text, colours, twips geometry, font; centred and
+// bordered as asked.
+QLabel* makeLabel(QWidget* parent, const QString& text, QColor fore, QColor back, int left, int top,
+                  int width, int height, const QFont& font, bool centred = true,
+                  bool border = false);
+
+} // namespace platform
