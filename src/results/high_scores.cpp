@@ -21,57 +21,40 @@ size_t indice(int voce) {
     return static_cast<size_t>(voce - 1);
 }
 
-bool cifra(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+// Moves `i` past the digits at it; true when there was at least one.
+bool saltaCifre(const QString& t, qsizetype& i) {
+    const qsizetype inizio = i;
+    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+        ++i;
+    return i > inizio;
+}
+
+void saltaSegno(const QString& t, qsizetype& i) {
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
 }
 
 // A number as the run time converts a whole text: an optional sign, digits
 // with at most one point, an optional exponent. Nothing else may follow.
 bool eNumero(const QString& t) {
     qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+    saltaSegno(t, i);
+    bool cifre = saltaCifre(t, i);
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
         ++i;
-    bool cifre = false;
-    while (i < n && cifra(t[i])) {
-        ++i;
-        cifre = true;
-    }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && cifra(t[i])) {
-            ++i;
-            cifre = true;
-        }
+        cifre = saltaCifre(t, i) || cifre;
     }
     if (!cifre)
         return false;
-    if (i < n && (t[i].toUpper() == QLatin1Char('E') || t[i].toUpper() == QLatin1Char('D'))) {
+    if (i < t.size() &&
+        (t[i].toUpper() == QLatin1Char('E') || t[i].toUpper() == QLatin1Char('D'))) {
         ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            ++i;
-        bool esponente = false;
-        while (i < n && cifra(t[i])) {
-            ++i;
-            esponente = true;
-        }
-        if (!esponente)
+        saltaSegno(t, i);
+        if (!saltaCifre(t, i))
             return false;
     }
-    return i == n;
+    return i == t.size();
 }
-
-// Closes the file however the reading ends.
-class FileAperto {
-public:
-    explicit FileAperto(int numero) : numero_(numero) {}
-    ~FileAperto() { platform::closeFile(numero_); }
-    FileAperto(const FileAperto&) = delete;
-    FileAperto& operator=(const FileAperto&) = delete;
-
-private:
-    int numero_;
-};
 
 } // namespace
 
@@ -111,15 +94,20 @@ int leggiFileRecord(TabellaRecord& tabella) {
         return 0;
     const int numero = platform::freeFile();
     platform::openFile(numero, kNomeFileRecord, platform::FileMode::Input);
-    FileAperto chiusura(numero);
     int lette = 0;
-    while (lette < kVociRecord && !platform::atEnd(numero)) {
-        if (const auto voce = leggiRigaRecord(platform::lineInput(numero))) {
-            ++lette;
-            tabella.nome(lette) = voce->nome;
-            tabella.punti(lette) = voce->punti;
+    try {
+        while (lette < kVociRecord && !platform::atEnd(numero)) {
+            if (const auto voce = leggiRigaRecord(platform::lineInput(numero))) {
+                ++lette;
+                tabella.nome(lette) = voce->nome;
+                tabella.punti(lette) = voce->punti;
+            }
         }
+    } catch (...) {
+        platform::closeFile(numero);
+        throw;
     }
+    platform::closeFile(numero);
     return lette;
 }
 

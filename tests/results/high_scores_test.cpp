@@ -73,6 +73,12 @@ const CasoRiga kCasiRiga[] = {
     {"HalfToEven", "X, 2.5 ", true, "X", 2},
     {"HalfToEvenUp", "X, 3.5 ", true, "X", 4},
     {"Exponent", "X, 1E3 ", true, "X", 1000},
+    {"OtherExponentLetter", "X, 1d2 ", true, "X", 100},
+    {"PlusSign", "X, +7 ", true, "X", 7},
+    {"PointFirst", "X, .5 ", true, "X", 0},
+    {"PointLast", "X, 12. ", true, "X", 12},
+    {"OnlyPoint", "X, . ", false, "", 0},
+    {"OnlySign", "X, - ", false, "", 0},
     {"NoComma", "RINZO 1200", false, "", 0},
     {"Blank", "", false, "", 0},
     {"OnlyBlanks", "    ", false, "", 0},
@@ -183,6 +189,19 @@ TEST(InserisciRecord, equalScoreGoesBelowTheEntriesRead) {
     EXPECT_EQ(tabella.nome(5), QStringLiteral("D"));
     // The empty entries keep their order behind.
     EXPECT_EQ(tabella.punti(6), 0);
+}
+
+TEST(InserisciRecord, aTableOfEqualScoresKeepsItsOrder) {
+    TabellaRecord tabella;
+    for (int voce = 1; voce <= results::kVociRecord; ++voce) {
+        tabella.nome(voce) = QString::number(voce);
+        tabella.punti(voce) = 700;
+    }
+    results::inserisciRecord(tabella, QStringLiteral("NUOVO"), 700);
+    for (int voce = 1; voce <= 50; ++voce)
+        EXPECT_EQ(tabella.nome(voce), QString::number(voce));
+    EXPECT_EQ(tabella.nome(51), QStringLiteral("NUOVO"));
+    EXPECT_EQ(tabella.nome(52), QStringLiteral("52"));
 }
 
 TEST(InserisciRecord, sortsAHandEditedTableAndALowScoreFallsOut) {
