@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <tuple>
 
 namespace game {
 
@@ -178,9 +179,6 @@ void Form1::creaMenu() {
         return a;
     };
     auto separatore = [](QMenu* m, const QString& nome) { m->addSeparator()->setObjectName(nome); };
-    auto opzione = [&](QMenu* m, const QString& caption, const char* nome) {
-        return voce(m, caption, QString::fromLatin1(nome), {}, true);
-    };
 
     QMenu* file = menu(nullptr, bar, QStringLiteral("&File"), QStringLiteral("MenuFile"));
     MenuFile = file->menuAction();
@@ -203,49 +201,29 @@ void Form1::creaMenu() {
                      QKeySequence(Qt::CTRL | Qt::Key_S), true);
     MenuSuono->setChecked(true);
 
-    QMenu* lingue =
-        menu(opzioni, nullptr, QStringLiteral("&Lingua dizionario"), QStringLiteral("Menuli"));
-    Menuli = lingue->menuAction();
-    std::array<QAction*, 3> l{};
-    for (size_t i = 0; i < l.size(); ++i)
-        l[i] = opzione(lingue, shared::kLingue[i].caption, shared::kLingue[i].voce);
-    Menuita = l[0];
-    Menuing = l[1];
-    Menulat = l[2];
-
-    QMenu* livello =
-        menu(opzioni, nullptr, QStringLiteral("&Livello di gioco"), QStringLiteral("MenuLivello"));
-    MenuLivello = livello->menuAction();
-    std::array<QAction*, 4> v{};
-    for (size_t i = 0; i < v.size(); ++i)
-        v[i] = opzione(livello, shared::kLivelli[i].caption, shared::kLivelli[i].voce);
-    MenuBim = v[0];
-    MenuDubo = v[1];
-    MenuMedio = v[2];
-    MenuExpert = v[3];
-
-    QMenu* tempo =
-        menu(opzioni, nullptr, QStringLiteral("&Tempo per partita"), QStringLiteral("MenuTempo"));
-    MenuTempo = tempo->menuAction();
-    std::array<QAction*, 4> t{};
-    for (size_t i = 0; i < t.size(); ++i)
-        t[i] = opzione(tempo, shared::kDurate[i].caption, shared::kDurate[i].voce);
-    menu30s = t[0];
-    Menu60s = t[1];
-    Menu90s = t[2];
-    Menu300s = t[3];
+    // An option group: one checkable item per row of its table.
+    auto gruppo = [&](QMenu* parent, const QString& caption, const QString& nome,
+                      const auto& tabella, QAction*& sottomenu) {
+        QMenu* m = menu(parent, nullptr, caption, nome);
+        sottomenu = m->menuAction();
+        std::array<QAction*, std::tuple_size_v<std::decay_t<decltype(tabella)>>> voci{};
+        for (size_t i = 0; i < voci.size(); ++i)
+            voci[i] = voce(m, tabella[i].caption, QString::fromLatin1(tabella[i].voce), {}, true);
+        return voci;
+    };
+    const auto lingue = gruppo(opzioni, QStringLiteral("&Lingua dizionario"),
+                               QStringLiteral("Menuli"), shared::kLingue, Menuli);
+    std::tie(Menuita, Menuing, Menulat) = std::tuple_cat(lingue);
+    const auto livelli = gruppo(opzioni, QStringLiteral("&Livello di gioco"),
+                                QStringLiteral("MenuLivello"), shared::kLivelli, MenuLivello);
+    std::tie(MenuBim, MenuDubo, MenuMedio, MenuExpert) = std::tuple_cat(livelli);
+    const auto durate = gruppo(opzioni, QStringLiteral("&Tempo per partita"),
+                               QStringLiteral("MenuTempo"), shared::kDurate, MenuTempo);
+    std::tie(menu30s, Menu60s, Menu90s, Menu300s) = std::tuple_cat(durate);
     separatore(opzioni, QStringLiteral("menume"));
-
-    QMenu* spessore =
-        menu(opzioni, nullptr, QStringLiteral("S&pessore linea blu composizione parola"),
-             QStringLiteral("menusp"));
-    menusp = spessore->menuAction();
-    std::array<QAction*, 3> sp{};
-    for (size_t i = 0; i < sp.size(); ++i)
-        sp[i] = opzione(spessore, shared::kSpessori[i].caption, shared::kSpessori[i].voce);
-    menuL1 = sp[0];
-    menuL2 = sp[1];
-    menuL3 = sp[2];
+    const auto spessori = gruppo(opzioni, QStringLiteral("S&pessore linea blu composizione parola"),
+                                 QStringLiteral("menusp"), shared::kSpessori, menusp);
+    std::tie(menuL1, menuL2, menuL3) = std::tuple_cat(spessori);
     MenuAmmesse = voce(opzioni, QStringLiteral("&Parole ammesse"), QStringLiteral("MenuAmmesse"),
                        QKeySequence(Qt::Key_F7));
 
