@@ -87,7 +87,11 @@ Conferma confermaParola(const shared::Veldrin1& s, StatoVocabolario& stato, cons
     }
 
     ConfermaInCorso inCorso(stato);
-    clessidra(true);
+    const auto puntatore = [&](bool accesa) {
+        if (clessidra)
+            clessidra(accesa);
+    };
+    puntatore(true);
     const QString nome = shared::nomeDizionario(s.lingua);
     if (!platform::fileExists(nome)) {
         Conferma c =
@@ -115,7 +119,7 @@ Conferma confermaParola(const shared::Veldrin1& s, StatoVocabolario& stato, cons
 
     if (trovata == game::EsitoScansione::Interrotta || inCorso.finestraRiaperta())
         return esito(EsitoConferma::Interrotta, {}, DopoConferma::Nulla);
-    clessidra(false);
+    puntatore(false);
     if (trovata == game::EsitoScansione::Trovata)
         return esito(EsitoConferma::NelDizionario,
                      QStringLiteral("Parola già inserita nel vocabolario generale!"));

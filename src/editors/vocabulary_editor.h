@@ -60,7 +60,8 @@ struct Conferma {
 // composta da 3 a 10 caratteri, vuoi continuare?" through `chiedi`. The
 // dictionary block of the word's length is scanned record by record, with
 // a yield before each, between `clessidra(true)` and `clessidra(false)` (the
-// window's own pointer); then the list is searched and the word added.
+// window's own pointer; may be empty); then the list is searched and the
+// word added.
 Conferma confermaParola(const shared::Veldrin1& s, StatoVocabolario& stato, const QString& testo,
                         const Domanda& chiedi, const std::function<void(bool)>& clessidra);
 
