@@ -1,6 +1,6 @@
 #include "editors/vocabulary_editor.h"
 
-#include "game/word_check.h"
+#include "game/block_scan.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"

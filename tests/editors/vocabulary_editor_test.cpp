@@ -56,13 +56,14 @@ TEST_F(VocabolarioEditor, LoadListsEveryLineUpperCasedAndSorted) {
         "pesce\r\nCANE\r\n\r\nalbero \r\n" + lungo + "\r\n" + QByteArray("z\x01\xff\0y\nbue", 9);
     folder.write(kVocabolario, contenuto);
     editors::caricaVocabolario(1, stato);
-    const QStringList attese = {"",
-                                "ALBERO ",
-                                "BUE",
-                                "CANE",
-                                "PESCE",
-                                QString(lungo.size(), QLatin1Char('Q')),
-                                QString::fromLatin1("Z\x01\xff\x00Y", 5).toUpper()};
+    const QStringList attese = {
+        "",
+        "ALBERO ",
+        "BUE",
+        "CANE",
+        "PESCE",
+        QString(lungo.size(), QLatin1Char('Q')),
+        QString::fromLatin1("Z\x01\xff\x00Y", 5)}; // "ÿ" has no capital in the 8-bit set
     EXPECT_EQ(stato.lista.parole(), attese);
     EXPECT_EQ(folder.read(kVocabolario), contenuto); // only read
 }
