@@ -1,5 +1,6 @@
 #include "opponent/walk.h"
 
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/yield.h"
 #include "shared/board.h"
@@ -12,16 +13,28 @@ namespace opponent {
 
 namespace {
 
-// Keeps the flag set while an attempt runs, whichever way it ends.
+// Marks an attempt as running, whichever way it ends. An attempt that a
+// fresh one has replaced leaves the mark to the fresh one.
 class Guardia {
 public:
-    explicit Guardia(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Guardia() { flag_ = false; }
+    explicit Guardia(StatoAvversario& stato) : stato_(stato), numero_(++stato.tentativo) {
+        stato_.inCorso = true;
+        stato_.chiusure = platform::closeAllCount();
+    }
+    ~Guardia() {
+        if (!sostituito())
+            stato_.inCorso = false;
+    }
     Guardia(const Guardia&) = delete;
     Guardia& operator=(const Guardia&) = delete;
 
+    // A fresh attempt started while this one waited in a yield: the walk's
+    // shared variables are no longer this attempt's.
+    bool sostituito() const { return stato_.tentativo != numero_; }
+
 private:
-    bool& flag_;
+    StatoAvversario& stato_;
+    const quint64 numero_;
 };
 
 QChar lettera(const shared::Veldrin1& s, int dado) {
@@ -50,10 +63,12 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
 void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
                   const Ricerca& cerca) {
     // The attempt lives in shared variables and the lookup in one fixed file
-    // number: a second attempt inside a yield would disturb the first.
-    if (stato.inCorso)
+    // number: a second attempt inside a yield would disturb the first. Once
+    // every file has been closed the waiting attempt can only end, so the
+    // opponent goes on with a fresh one.
+    if (stato.inCorso && stato.chiusure == platform::closeAllCount())
         return;
-    Guardia guardia(stato.inCorso);
+    Guardia guardia(stato);
     const qint32 partita = finestra.partita();
 
     platform::randomize();
@@ -87,9 +102,13 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
         if (n < 3)
             continue;
 
+        // The lookup opens its file afresh: an earlier close of every file,
+        // one this attempt survived, no longer concerns it.
+        stato.chiusure = platform::closeAllCount();
         const QString risposta = cerca(s, s.parolaCPU);
-        // A board dealt meanwhile belongs to another game.
-        if (finestra.partita() != partita)
+        // A board dealt meanwhile belongs to another game; a fresh attempt
+        // has taken over the walk.
+        if (finestra.partita() != partita || guardia.sostituito())
             return;
         if (risposta == QLatin1String("SI")) {
             const QString minuscola = s.parolaCPU.toLower();
@@ -102,6 +121,9 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
             const qint32 lunghezza = static_cast<qint32>(minuscola.size());
             s.punteggioCPU += 20 * lunghezza * lunghezza;
             finestra.setLabel11(QString::number(s.punteggioCPU));
+            // The listed word has its points; the walk itself is gone.
+            if (guardia.sostituito())
+                return;
         } else if (risposta == QLatin1String("BUSY")) {
             return;
         } else {
