@@ -2,7 +2,7 @@
 // dictionary, for a word that is not there, so every record is read, each
 // after its yield to the event loop.
 
-#include "game/word_check.h"
+#include "game/block_scan.h"
 #include "platform/files.h"
 #include "platform/names.h"
 #include "shared/dictionary_file.h"

@@ -1,8 +1,8 @@
 // The main window's game: word entry, the word check, game start and clock.
 
+#include "game/block_scan.h"
 #include "game/ui/app.h"
 #include "game/ui/form1.h"
-#include "game/word_check.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"
