@@ -1,6 +1,7 @@
 // Start-up of the main window: caption, options, layout, covered board.
 
 #include "game/deal.h"
+#include "game/deal_draws.h"
 #include "game/settings_file.h"
 #include "game_fixture.h"
 #include "platform/geometry.h"
@@ -270,19 +271,9 @@ protected:
         GameFixture::TearDown();
     }
 
-    // The board a deal leaves: three passes of 25 dice over one run of draws,
-    // vowel and consonant in turn from the first die of the first pass; the
-    // third pass is what stands.
+    // The board a deal leaves, worked out from the raw draws.
     static std::array<QString, 25> terzaPassata(int lingua) {
-        platform::setRandomSeed(kSeme);
-        std::array<QString, 25> nomi;
-        for (int n = 0; n < 75; ++n) {
-            const QString& pool = n % 2 == 0 ? game::vocali(lingua) : game::consonanti(lingua);
-            const QString nome = game::nomeDadoPescato(pool);
-            if (n >= 50)
-                nomi[static_cast<size_t>(n - 50)] = nome;
-        }
-        return nomi;
+        return tavolaDalleEstrazioni(lingua, kSeme);
     }
 };
 
