@@ -94,6 +94,17 @@ protected:
         };
     }
 
+    // The dictionary AAA BBB CCC in `cartella`, its index loaded, on a board
+    // of A only.
+    void dizionarioDiTre(const ProgramFolder& cartella) {
+        cartella.write(QStringLiteral("SLESSICO.1"),
+                       shared::componiDizionario({"AAA", "BBB", "CCC"}));
+        s.lingua = 1;
+        s.inizioLunghezza[3] = 440;
+        s.numeroParole[3] = 3;
+        tavola(s, QString(25, QLatin1Char('A')));
+    }
+
     shared::Veldrin1 s;
     StatoAvversario stato;
     FintaFinestra finestra;
@@ -266,11 +277,7 @@ TEST_F(WalkTest, AWordAlreadyListedEndsTheAttempt) {
 
 TEST_F(WalkTest, BusyEndsTheAttemptUncounted) {
     ProgramFolder cartella;
-    cartella.write(QStringLiteral("SLESSICO.1"), shared::componiDizionario({"AAA", "BBB", "CCC"}));
-    s.lingua = 1;
-    s.inizioLunghezza[3] = 440;
-    s.numeroParole[3] = 3;
-    tavola(s, QString(25, QLatin1Char('A')));
+    dizionarioDiTre(cartella);
     stato.scartate = 41;
     finestra.label8 = QStringLiteral("prima");
     int yields = 0;
@@ -434,11 +441,7 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
 // waiting lookup then finds its file closed.
 TEST_F(WalkTest, TheWaitingLookupLosesItsFileAndTheFreshAttemptsScore) {
     ProgramFolder cartella;
-    cartella.write(QStringLiteral("SLESSICO.1"), shared::componiDizionario({"AAA", "BBB", "CCC"}));
-    s.lingua = 1;
-    s.inizioLunghezza[3] = 440;
-    s.numeroParole[3] = 3;
-    tavola(s, QString(25, QLatin1Char('A')));
+    dizionarioDiTre(cartella);
     bool inviata = false;
     StatoAvversario dopo;
     QStringList list2Dopo;
