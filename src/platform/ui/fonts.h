@@ -13,7 +13,6 @@ namespace platform {
 // emboldened. Returns false when none loads.
 bool registerFonts(const QString& folder);
 // A design font by point size at 96 dots per inch.
-QFont designFont(const QString& family, double points, bool bold = false,
-                 bool underline = false);
+QFont designFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 } // namespace platform
