@@ -76,7 +76,7 @@ void BM_ScansioneBlocco(benchmark::State& state) {
     const int l = bloccoMaggiore(indice);
     const qint32 n = indice.numero[l];
     const qint64 lunghezzaFile = platform::fileLength(1);
-    if (!shared::bloccoValido(indice.inizio[l], n, l, lunghezzaFile)) {
+    if (shared::recordNelFile(indice.inizio[l], n, l, lunghezzaFile) != n) {
         state.SkipWithError("corrupt index");
         return;
     }

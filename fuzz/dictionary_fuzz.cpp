@@ -1,5 +1,5 @@
 // Any bytes as a dictionary file: the index reads without an error, and every
-// block the readers accept lies inside the file.
+// record the readers read lies inside the file.
 
 #include "platform/files.h"
 #include "platform/names.h"
@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -38,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
 
     for (int l = shared::kMinLunghezza; l <= shared::kMaxLunghezza; ++l) {
-        if (!shared::bloccoValido(inizio[l], numero[l], l, lunghezzaFile))
-            continue;
-        for (qint32 k = 0; k < numero[l]; ++k) {
+        const qint32 record = shared::recordNelFile(inizio[l], numero[l], l, lunghezzaFile);
+        if (record < 0 || record > std::max(numero[l], 0))
+            __builtin_trap();
+        for (qint32 k = 0; k < record; ++k) {
             const qint64 posizione = inizio[l] + qint64(k) * l;
             if (posizione < shared::kInizioParole || posizione + l - 1 > lunghezzaFile)
                 __builtin_trap();

@@ -68,8 +68,9 @@ foreach(name IN LISTS sounds)
   verbagora_stage(verbagora_assets "${sound_dir}/${name}" "${name}")
 endforeach()
 
-# Fonts, under their own file names.
-foreach(font VERBAGORA_FONT_TAHOMA VERBAGORA_FONT_TAHOMA_BOLD VERBAGORA_FONT_MS_SANS_SERIF
+# Fonts, under their own file names. The packaged bold Tahoma carries the
+# regular glyphs, so it stays out: the windows embolden the regular face.
+foreach(font VERBAGORA_FONT_TAHOMA VERBAGORA_FONT_MS_SANS_SERIF
              VERBAGORA_FONT_MONO VERBAGORA_FONT_MONO_BOLD)
   get_filename_component(font_name "${${font}}" NAME)
   verbagora_stage(verbagora_assets "${${font}}" "${font_name}")

@@ -21,16 +21,6 @@ constexpr int kBackspace = 8;
 constexpr qint32 kPassoAttesa = 400;
 constexpr qint32 kPassoBarra = 200;
 
-// How many records of a block lie wholly inside the file. A block that
-// starts in the head of the file is empty; one that runs past the end of a
-// truncated file keeps the records before the end.
-qint32 recordNelFile(qint32 inizio, qint32 numero, int lunghezza, qint64 lunghezzaFile) {
-    if (numero <= 0 || inizio < shared::kInizioParole)
-        return 0;
-    const qint64 interi = (lunghezzaFile - inizio + 1) / lunghezza;
-    return static_cast<qint32>(std::clamp<qint64>(interi, 0, numero));
-}
-
 // Closes the load's dictionary when the load leaves early.
 class FileAperto {
 public:
@@ -93,7 +83,7 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
 
         const qint32 inizio = s.inizioLunghezza[l];
         const qint32 n =
-            file.numero() == 0 ? 0 : recordNelFile(inizio, s.numeroParole[l], l, lunghezzaFile);
+            file.numero() == 0 ? 0 : shared::recordNelFile(inizio, s.numeroParole[l], l, lunghezzaFile);
         QStringList parole;
         parole.reserve(n);
         for (qint32 j = 1; j <= n; ++j) {

@@ -29,16 +29,18 @@ EsitoScansione scansioneBlocco(int numeroFile, const QByteArray& parola, qint32 
     const int lunghezza = static_cast<int>(parola.size());
     if (numero <= 0 || lunghezza <= 0)
         return EsitoScansione::NonTrovata;
+    qint32 nelFile = 0;
     try {
-        // A corrupt index must not send the scan past the end of the file.
-        if (!shared::bloccoValido(inizio, numero, lunghezza, platform::fileLength(numeroFile)))
-            return EsitoScansione::NonTrovata;
+        // A corrupt index must not send the scan past the end of the file;
+        // the records before the cut of a truncated file still count.
+        nelFile =
+            shared::recordNelFile(inizio, numero, lunghezza, platform::fileLength(numeroFile));
     } catch (const platform::RuntimeError& errore) {
         if (fileTolto(errore))
             return EsitoScansione::Interrotta;
         throw;
     }
-    for (qint32 k = 1; k <= numero; ++k) {
+    for (qint32 k = 1; k <= nelFile; ++k) {
         platform::yield();
         const qint64 posizione = qint64(inizio) + qint64(lunghezza) * (k - 1);
         QByteArray record;

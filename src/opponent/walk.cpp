@@ -1,9 +1,12 @@
 #include "opponent/walk.h"
 
+#include "platform/files.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "platform/yield.h"
 #include "shared/board.h"
 #include "shared/cerca_parola.h"
+#include "shared/score.h"
 
 #include <cstdlib>
 #include <limits>
@@ -12,33 +15,32 @@ namespace opponent {
 
 namespace {
 
-// Keeps the flag set while an attempt runs, whichever way it ends.
+// Marks an attempt as running, whichever way it ends. An attempt that a
+// fresh one has replaced leaves the mark to the fresh one.
 class Guardia {
 public:
-    explicit Guardia(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Guardia() { flag_ = false; }
+    explicit Guardia(StatoAvversario& stato) : stato_(stato), numero_(++stato.tentativo) {
+        stato_.inCorso = true;
+        stato_.chiusure = platform::closeAllCount();
+    }
+    ~Guardia() {
+        if (!sostituito())
+            stato_.inCorso = false;
+    }
     Guardia(const Guardia&) = delete;
     Guardia& operator=(const Guardia&) = delete;
 
+    // A fresh attempt started while this one waited in a yield: the walk's
+    // shared variables are no longer this attempt's.
+    bool sostituito() const { return stato_.tentativo != numero_; }
+
 private:
-    bool& flag_;
+    StatoAvversario& stato_;
+    const quint64 numero_;
 };
 
 QChar lettera(const shared::Veldrin1& s, int dado) {
     return shared::letteraDado(s.immaginiDadi[static_cast<size_t>(dado)]);
-}
-
-// On the board and next to the current die: no wrap from one edge column to
-// the other.
-bool vicino(int candidato, int colonna, int riga) {
-    return candidato >= 0 && candidato < shared::kDadi &&
-           std::abs(shared::colonna(candidato) - colonna) <= 1 &&
-           std::abs(shared::riga(candidato) - riga) <= 1;
-}
-
-// Str(n) of the run time: a leading blank for a number that is not negative.
-QString conSegno(qint32 n) {
-    return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
 }
 
 } // namespace
@@ -50,10 +52,12 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
 void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
                   const Ricerca& cerca) {
     // The attempt lives in shared variables and the lookup in one fixed file
-    // number: a second attempt inside a yield would disturb the first.
-    if (stato.inCorso)
+    // number: a second attempt inside a yield would disturb the first. Once
+    // every file has been closed the waiting attempt can only end, so the
+    // opponent goes on with a fresh one.
+    if (stato.inCorso && stato.chiusure == platform::closeAllCount())
         return;
-    Guardia guardia(stato.inCorso);
+    Guardia guardia(stato);
     const qint32 partita = finestra.partita();
 
     platform::randomize();
@@ -61,8 +65,6 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
     s.parolaCPU = lettera(s, s.dadoCPU);
     std::array<bool, shared::kDadi> usato{};
     usato[static_cast<size_t>(s.dadoCPU)] = true;
-    int colonna = shared::colonna(s.dadoCPU);
-    int riga = shared::riga(s.dadoCPU);
 
     for (int n = 2; n <= kMaxParolaCPU; ++n) {
         int estrazioni = 0;
@@ -71,7 +73,8 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
             stato.direzione = static_cast<qint16>(8 * platform::rnd()) + 1;
             candidato = s.dadoCPU + direzioni[static_cast<size_t>(stato.direzione - 1)];
             ++estrazioni;
-            if (!vicino(candidato, colonna, riga))
+            // Off the board, or across an edge of it: drawn again.
+            if (!shared::adiacenti(s.dadoCPU, candidato))
                 continue;
             if (estrazioni > 26)
                 return;
@@ -82,14 +85,16 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
         usato[static_cast<size_t>(candidato)] = true;
         s.parolaCPU += lettera(s, candidato);
         s.dadoCPU = static_cast<qint16>(candidato);
-        colonna = shared::colonna(candidato);
-        riga = shared::riga(candidato);
         if (n < 3)
             continue;
 
+        // The lookup opens its file afresh: an earlier close of every file,
+        // one this attempt survived, no longer concerns it.
+        stato.chiusure = platform::closeAllCount();
         const QString risposta = cerca(s, s.parolaCPU);
-        // A board dealt meanwhile belongs to another game.
-        if (finestra.partita() != partita)
+        // A board dealt meanwhile belongs to another game; a fresh attempt
+        // has taken over the walk.
+        if (finestra.partita() != partita || guardia.sostituito())
             return;
         if (risposta == QLatin1String("SI")) {
             const QString minuscola = s.parolaCPU.toLower();
@@ -100,14 +105,17 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
             if (finestra.partita() != partita)
                 return;
             const qint32 lunghezza = static_cast<qint32>(minuscola.size());
-            s.punteggioCPU += 20 * lunghezza * lunghezza;
+            s.punteggioCPU += shared::punteggioParola(lunghezza);
             finestra.setLabel11(QString::number(s.punteggioCPU));
+            // The listed word has its points; the walk itself is gone.
+            if (guardia.sostituito())
+                return;
         } else if (risposta == QLatin1String("BUSY")) {
             return;
         } else {
             if (stato.scartate < std::numeric_limits<qint32>::max())
                 ++stato.scartate;
-            finestra.setLabel8(conSegno(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);
+            finestra.setLabel8(platform::str(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);
         }
     }
 }

@@ -37,15 +37,22 @@ public:
 struct StatoAvversario {
     qint16 direzione = 0; // the direction drawn last, 1..8
     qint32 scartate = 0;  // candidates rejected since program start
-    bool inCorso = false; // an attempt is waiting in a yield
+    bool inCorso = false; // an attempt is running, perhaps waiting in a yield
+    // The number of the latest attempt, and platform::closeAllCount() when it
+    // started: a change of the count means its files were closed under it.
+    quint64 tentativo = 0;
+    quint64 chiusure = 0;
 };
 
 // The lookup of a candidate: CercaParola, or a stand-in in tests.
 using Ricerca = std::function<QString(shared::Veldrin1&, const QString&)>;
 
 // One attempt. A tick that arrives while an earlier attempt waits in a yield
-// does nothing; an attempt during which a new board is dealt is dropped
-// without scoring or counting anything further.
+// does nothing, unless every file has been closed since that attempt began
+// (the player submitted a word): then the tick starts a fresh attempt, and the
+// earlier one, when it resumes, ends without counting anything (a word it
+// listed before still gets its points). An attempt during which a new board
+// is dealt is dropped without scoring or counting anything further.
 void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra);
 void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
                   const Ricerca& cerca);

@@ -48,6 +48,8 @@ std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1>& table() {
     return files;
 }
 
+quint64 closeAllRuns = 0;
+
 OpenFile& lookup(int number) {
     if (number < 1 || number > kMaxFileNumber || !table()[number]) {
         raise(kBadFileNameOrNumber);
@@ -177,9 +179,14 @@ void closeFile(int number) {
 }
 
 void closeAll() {
+    ++closeAllRuns;
     for (auto& entry : table()) {
         entry.reset();
     }
+}
+
+quint64 closeAllCount() {
+    return closeAllRuns;
 }
 
 bool isOpen(int number) {

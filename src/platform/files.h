@@ -20,6 +20,9 @@ void openFile(int number, const QString& name, FileMode mode);
 // Closing a number that is not open does nothing.
 void closeFile(int number);
 void closeAll();
+// How many times closeAll has run: work waiting in a yield that sees it
+// change knows its files were taken away meanwhile.
+quint64 closeAllCount();
 bool isOpen(int number);
 
 // Byte access (FileMode::Binary): `position` is 1-based. Reading past the end

@@ -21,13 +21,11 @@ const QString kBusy = QStringLiteral("BUSY");
 // index may change while the search waits in a yield.
 bool cercaNelBlocco(const Veldrin1& s, const QByteArray& parola) {
     const int lunghezza = static_cast<int>(parola.size());
-    const qint32 numero = s.numeroParole[lunghezza];
     const qint32 inizio = s.inizioLunghezza[lunghezza];
-    if (numero <= 0)
-        return false;
-    // A block that does not lie inside the file reads as empty.
-    if (!bloccoValido(inizio, numero, lunghezza, platform::fileLength(kFileCercaParola)))
-        return false;
+    // Only the records that lie wholly inside the file: a truncated file
+    // keeps the sorted records before its cut.
+    const qint32 numero = recordNelFile(inizio, s.numeroParole[lunghezza], lunghezza,
+                                        platform::fileLength(kFileCercaParola));
 
     qint32 lo = 0;
     qint32 hi = numero - 1;

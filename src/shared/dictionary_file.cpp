@@ -87,11 +87,11 @@ void leggiIndice(int numeroFile, LengthArray& inizio, LengthArray& numero) {
     }
 }
 
-bool bloccoValido(qint32 inizio, qint32 numero, int lunghezza, qint64 lunghezzaFile) {
-    if (numero <= 0 || lunghezza <= 0 || inizio < kInizioParole)
-        return false;
-    const qint64 ultimo = static_cast<qint64>(inizio) + static_cast<qint64>(numero) * lunghezza - 1;
-    return ultimo <= lunghezzaFile;
+qint32 recordNelFile(qint32 inizio, qint32 numero, int lunghezza, qint64 lunghezzaFile) {
+    if (numero <= 0 || lunghezza <= 0 || inizio < kInizioParole || inizio > lunghezzaFile)
+        return 0;
+    const qint64 interi = (lunghezzaFile - inizio + 1) / lunghezza;
+    return static_cast<qint32>(std::min<qint64>(numero, interi));
 }
 
 ImpaginatoreDizionario::ImpaginatoreDizionario()

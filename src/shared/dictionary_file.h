@@ -63,11 +63,13 @@ QByteArray slotIndice(qint32 inizio, qint32 fine);
 // raises (52 when the number is not open).
 void leggiIndice(int numeroFile, LengthArray& inizio, LengthArray& numero);
 
-// Whether a block of `numero` records of `lunghezza` bytes from `inizio` lies
-// wholly inside the word area of a file of `lunghezzaFile` bytes. Readers
-// treat any other block as empty, so a corrupt index never sends a read
-// outside the file.
-bool bloccoValido(qint32 inizio, qint32 numero, int lunghezza, qint64 lunghezzaFile);
+// How many records of a block of `numero` records of `lunghezza` bytes from
+// `inizio` lie wholly inside the word area of a file of `lunghezzaFile` bytes:
+// all of them for an intact block, the leading ones for a block that a
+// truncated file cuts short, 0 for a block that starts outside the word area
+// or past the end. Readers read only these records, so a corrupt index never
+// sends a read outside the file and a cut record never matches.
+qint32 recordNelFile(qint32 inizio, qint32 numero, int lunghezza, qint64 lunghezzaFile);
 
 // Builds a dictionary file in memory, one length at a time, in the order the
 // dictionary editor writes it. Until the first word it holds the banner, the

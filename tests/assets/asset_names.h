@@ -27,7 +27,7 @@ inline QStringList soundNames() {
 }
 
 inline QStringList fontNames() {
-    return {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf", "LiberationMono-Regular.ttf",
+    return {"tahoma.ttf", "ms_sans_serif.ttf", "LiberationMono-Regular.ttf",
             "LiberationMono-Bold.ttf"};
 }
 

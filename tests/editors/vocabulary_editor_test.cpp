@@ -174,15 +174,18 @@ TEST_F(VocabolarioEditor, AMissingDictionaryEndsTheProgram) {
 }
 
 TEST_F(VocabolarioEditor, ACorruptIndexReadsNothingOutsideTheFile) {
-    for (const auto& [inizio, numero] : {std::pair{440, 1'000'000}, std::pair{1'000'000, 3},
-                                         std::pair{1, 5}, std::pair{-50, 5}, std::pair{440, -3}}) {
+    // A block that runs past the end reads the whole records inside the file.
+    const int interi = static_cast<int>((folder.read("SLESSICO.1").size() - 439) / 4);
+    for (const auto& [inizio, numero, lette] :
+         {std::tuple{440, 1'000'000, interi}, std::tuple{1'000'000, 3, 0}, std::tuple{1, 5, 0},
+          std::tuple{-50, 5, 0}, std::tuple{440, -3, 0}}) {
         s.inizioLunghezza[4] = inizio;
         s.numeroParole[4] = numero;
         stato.lista.svuota();
         yields = 0;
         const Conferma r = conferma("alba");
         EXPECT_EQ(r.esito, EsitoConferma::Aggiunta) << inizio << " " << numero;
-        EXPECT_EQ(yields, 0);
+        EXPECT_EQ(yields, lette) << inizio << " " << numero;
     }
 }
 

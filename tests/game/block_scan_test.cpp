@@ -67,7 +67,7 @@ TEST_P(ScansioneParole, stopsAtTheFirstEqualRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WordCheck, ScansioneParole,
+    BlockScan, ScansioneParole,
     testing::Values(CasoParola{"ALA", EsitoScansione::Trovata, 1},
                     CasoParola{"ORO", EsitoScansione::Trovata, 2},
                     CasoParola{"UVA", EsitoScansione::Trovata, 3},
@@ -106,11 +106,9 @@ TEST_F(Scansione, corruptBlockReadsNothing) {
     };
     const qint32 lunghezzaFile = qint32(contenuto_.size());
     const Caso casi[] = {
-        {"one record past the end", inizio_[3], qint32((lunghezzaFile - inizio_[3]) / 3 + 1)},
         {"start in the banner", 1, 3},
         {"start in the index", 201, 2},
         {"start past the end", lunghezzaFile + 1, 1},
-        {"huge count", inizio_[3], 2147483647},
         {"huge start", 2147483647, 1},
         {"negative start", -440, 1},
     };
@@ -123,13 +121,34 @@ TEST_F(Scansione, corruptBlockReadsNothing) {
     EXPECT_EQ(yields_, 0);
 }
 
-TEST_F(Scansione, truncatedFileRefusesItsLastBlock) {
+// A file cut inside its last block (GATTINO, PANTERA, ZEBRINO) keeps the
+// records before the cut; the cut record is never read.
+TEST_F(Scansione, truncatedFileKeepsTheRecordsBeforeItsCut) {
     platform::closeFile(numeroFile_);
-    folder_.write(QStringLiteral("SLESSICO.1"), contenuto_.left(contenuto_.size() - 2));
+    contenuto_ = shared::componiDizionario(kParole + QList<QByteArray>{"PANTERA", "ZEBRINO"});
+    folder_.write(QStringLiteral("SLESSICO.1"), contenuto_.left(contenuto_.size() - 3));
     apri();
-    EXPECT_EQ(cerca("GATTINO"), EsitoScansione::NonTrovata);
-    EXPECT_EQ(yields_, 0);
+    ASSERT_EQ(numero_[7], 3);
+    EXPECT_EQ(cerca("GATTINO"), EsitoScansione::Trovata);
+    EXPECT_EQ(cerca("PANTERA"), EsitoScansione::Trovata);
+    yields_ = 0;
+    EXPECT_EQ(cerca("ZEBRINO"), EsitoScansione::NonTrovata);
+    EXPECT_EQ(yields_, 2);
     EXPECT_EQ(cerca("ZETA"), EsitoScansione::Trovata);
+}
+
+// A count that runs past the end of the file reads every whole record up to
+// the end, and no further.
+TEST_F(Scansione, aCountPastTheEndReadsUpToTheEnd) {
+    const qint32 interi = qint32((contenuto_.size() - inizio_[3] + 1) / 3);
+    for (qint32 numero : {interi + 1, 2147483647}) {
+        EXPECT_EQ(game::scansioneBlocco(numeroFile_, "UVA", inizio_[3], numero),
+                  EsitoScansione::Trovata);
+        yields_ = 0;
+        EXPECT_EQ(game::scansioneBlocco(numeroFile_, "QQQ", inizio_[3], numero),
+                  EsitoScansione::NonTrovata);
+        EXPECT_EQ(yields_, interi);
+    }
 }
 
 TEST_F(Scansione, fileClosedDuringAYieldEndsTheScan) {

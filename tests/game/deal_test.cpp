@@ -1,5 +1,6 @@
 #include "game/deal.h"
 
+#include "game/deal_draws.h"
 #include "platform/random.h"
 
 #include <QRegularExpression>
@@ -96,6 +97,43 @@ TEST_F(FixedRandom, sameClockForAWholeBoardStillDealsDifferentDice) {
         nomi.insert(nome);
     }
     EXPECT_GT(nomi.size(), 5);
+}
+
+// Each die's face and letter against the raw draws after the same seed: the
+// first draw is the face's, the second the letter's.
+TEST_F(FixedRandom, eachDieFollowsTheDrawsOfItsFormula) {
+    for (const quint64 seme : {1ULL, 2024ULL, 987654321ULL}) {
+        for (const QString& pool :
+             {game::vocali(1), game::consonanti(1), game::vocali(2), game::consonanti(2)}) {
+            platform::setRandomSeed(seme);
+            QStringList attesi;
+            for (int i = 0; i < 200; ++i)
+                attesi << dadoDalleEstrazioni(pool);
+            platform::setRandomSeed(seme);
+            for (int i = 0; i < 200; ++i) {
+                const game::Estrazione e = game::pescaDado(pool);
+                ASSERT_EQ(game::nomeDado(e), attesi[i]) << seme << " " << i;
+                ASSERT_EQ(QStringLiteral("velImg%1%2.gif").arg(e.lettera).arg(e.faccia), attesi[i]);
+            }
+        }
+    }
+}
+
+// A whole board dealt die by die, as the deal takes its pools, against the
+// board the raw draws give.
+TEST_F(FixedRandom, aSeededBoardIsTheOneTheDrawsGive) {
+    for (const int lingua : {1, 2, 3}) {
+        const std::array<QString, 25> attesa = tavolaDalleEstrazioni(lingua, 2024);
+        platform::setRandomSeed(2024);
+        std::array<QString, 25> tavola;
+        for (int n = 0; n < 75; ++n) {
+            const QString nome =
+                game::nomeDadoPescato(n % 2 == 0 ? game::vocali(lingua) : game::consonanti(lingua));
+            if (n >= 50)
+                tavola[static_cast<size_t>(n - 50)] = nome;
+        }
+        EXPECT_EQ(tavola, attesa) << lingua;
+    }
 }
 
 TEST_F(FixedRandom, emptyPoolGivesNullLetter) {

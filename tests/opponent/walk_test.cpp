@@ -94,6 +94,17 @@ protected:
         };
     }
 
+    // The dictionary AAA BBB CCC in `cartella`, its index loaded, on a board
+    // of A only.
+    void dizionarioDiTre(const ProgramFolder& cartella) {
+        cartella.write(QStringLiteral("SLESSICO.1"),
+                       shared::componiDizionario({"AAA", "BBB", "CCC"}));
+        s.lingua = 1;
+        s.inizioLunghezza[3] = 440;
+        s.numeroParole[3] = 3;
+        tavola(s, QString(25, QLatin1Char('A')));
+    }
+
     shared::Veldrin1 s;
     StatoAvversario stato;
     FintaFinestra finestra;
@@ -266,11 +277,7 @@ TEST_F(WalkTest, AWordAlreadyListedEndsTheAttempt) {
 
 TEST_F(WalkTest, BusyEndsTheAttemptUncounted) {
     ProgramFolder cartella;
-    cartella.write(QStringLiteral("SLESSICO.1"), shared::componiDizionario({"AAA", "BBB", "CCC"}));
-    s.lingua = 1;
-    s.inizioLunghezza[3] = 440;
-    s.numeroParole[3] = 3;
-    tavola(s, QString(25, QLatin1Char('A')));
+    dizionarioDiTre(cartella);
     stato.scartate = 41;
     finestra.label8 = QStringLiteral("prima");
     int yields = 0;
@@ -341,6 +348,163 @@ TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
     cercate.clear();
     Timer2_Timer(s, stato, finestra, registra({{s.parolaCPU.left(3), "SI"}}));
     EXPECT_FALSE(cercate.isEmpty());
+}
+
+// The player's submission closes every file while an attempt waits in a
+// yield, and the opponent's timer goes on ticking (the acceptance dialog is
+// open). Each tick then plays a fresh attempt; the waiting attempt, when it
+// resumes, counts, lists and walks no further, whatever its lookup answers.
+TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
+    tavola(s, kLettereDiverse);
+    struct Caso {
+        const char* nome;
+        bool nelYieldDopoLaLista; // else in the lookup's yield
+        const char* risposta;     // of the waiting lookup when it resumes
+        qint32 punti;             // of the waiting attempt's listed word
+    } casi[] = {
+        {"lookup answers BUSY", false, "BUSY", 0},
+        {"lookup answers NO", false, "NO", 0},
+        {"lookup answers SI", false, "SI", 0},
+        {"after listing a word", true, "SI", 180},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        s.punteggioCPU = 0;
+        stato = {};
+        finestra = {};
+        cercate.clear();
+        // The fresh attempts: every candidate rejected; a tick inside one of
+        // their lookups finds a healthy attempt running and does nothing.
+        QStringList fresche;
+        int annidateNellaFresca = 0;
+        const opponent::Ricerca fresca = [&](shared::Veldrin1& st, const QString& parola) {
+            fresche << parola;
+            const qsizetype prima = fresche.size();
+            Timer2_Timer(st, stato, finestra, [&](shared::Veldrin1&, const QString& p) {
+                fresche << p;
+                return QStringLiteral("NO");
+            });
+            ++annidateNellaFresca;
+            EXPECT_EQ(fresche.size(), prima);
+            return QStringLiteral("NO");
+        };
+        // What the fresh attempts leave behind.
+        StatoAvversario dopo;
+        QStringList list2Dopo;
+        QString label8Dopo;
+        QString parolaDopo;
+        bool inviata = false;
+        const auto invia = [&] {
+            inviata = true;
+            platform::closeAll();
+            for (int tick = 0; tick < 5; ++tick)
+                Timer2_Timer(s, stato, finestra, fresca);
+            dopo = stato;
+            list2Dopo = finestra.list2;
+            label8Dopo = finestra.label8;
+            parolaDopo = s.parolaCPU;
+        };
+        const opponent::Ricerca attesa = [&](shared::Veldrin1&, const QString& parola) {
+            cercate << parola;
+            if (caso.nelYieldDopoLaLista)
+                return QStringLiteral("SI");
+            if (!inviata)
+                invia();
+            return QString::fromLatin1(caso.risposta);
+        };
+        platform::setYieldHook([&] {
+            if (caso.nelYieldDopoLaLista && !inviata)
+                invia();
+        });
+        seme(5);
+        Timer2_Timer(s, stato, finestra, attesa);
+        platform::setYieldHook({});
+
+        ASSERT_TRUE(inviata);
+        EXPECT_EQ(cercate.size(), 1); // the waiting attempt looked up nothing more
+        EXPECT_GE(fresche.size(), 5);
+        EXPECT_EQ(annidateNellaFresca, fresche.size());
+        EXPECT_EQ(stato.scartate, fresche.size());
+        EXPECT_EQ(stato.scartate, dopo.scartate);
+        EXPECT_EQ(finestra.label8, label8Dopo);
+        EXPECT_EQ(finestra.list2, list2Dopo);
+        EXPECT_EQ(finestra.list2.size(), caso.nelYieldDopoLaLista ? 1 : 0);
+        EXPECT_EQ(s.parolaCPU, parolaDopo);
+        EXPECT_EQ(s.punteggioCPU, caso.punti);
+        EXPECT_EQ(finestra.label11, QString::number(caso.punti));
+        EXPECT_FALSE(stato.inCorso);
+    }
+}
+
+// The same with the real lookup: the submission comes in the yield before
+// its first record read; the fresh attempts find and score the word, the
+// waiting lookup then finds its file closed.
+TEST_F(WalkTest, TheWaitingLookupLosesItsFileAndTheFreshAttemptsScore) {
+    ProgramFolder cartella;
+    dizionarioDiTre(cartella);
+    bool inviata = false;
+    StatoAvversario dopo;
+    QStringList list2Dopo;
+    platform::setYieldHook([&] {
+        if (inviata)
+            return;
+        inviata = true;
+        platform::closeAll();
+        for (int tick = 0; tick < 3; ++tick)
+            Timer2_Timer(s, stato, finestra);
+        dopo = stato;
+        list2Dopo = finestra.list2;
+    });
+    seme(3);
+    Timer2_Timer(s, stato, finestra);
+    platform::setYieldHook({});
+
+    ASSERT_TRUE(inviata);
+    EXPECT_EQ(finestra.list2, QStringList{"aaa"});
+    EXPECT_EQ(list2Dopo, finestra.list2);
+    EXPECT_EQ(s.punteggioCPU, 180);
+    EXPECT_GT(stato.scartate, 0); // the longer prefixes of the fresh walks
+    EXPECT_EQ(stato.scartate, dopo.scartate);
+    EXPECT_FALSE(stato.inCorso);
+    EXPECT_FALSE(platform::isOpen(shared::kFileCercaParola));
+}
+
+// An attempt that outlives a close of every file (no tick came meanwhile)
+// goes on walking, and it holds its files again: a tick inside its next
+// lookup does nothing.
+TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
+    tavola(s, QString(25, QLatin1Char('A')));
+    bool chiuse = false;
+    int annidate = 0;
+    const opponent::Ricerca cerca = [&](shared::Veldrin1& st, const QString& parola) {
+        cercate << parola;
+        if (parola.size() == 3)
+            return QStringLiteral("SI");
+        const QString primaParola = st.parolaCPU;
+        ++annidate;
+        Timer2_Timer(st, stato, finestra, registra());
+        EXPECT_EQ(st.parolaCPU, primaParola);
+        return QStringLiteral("NO");
+    };
+    // The yield after the listed word.
+    platform::setYieldHook([&] {
+        if (!chiuse) {
+            chiuse = true;
+            platform::closeAll();
+        }
+    });
+    seme(7); // a walk of ten letters
+    Timer2_Timer(s, stato, finestra, cerca);
+    platform::setYieldHook({});
+
+    ASSERT_TRUE(chiuse);
+    EXPECT_EQ(s.parolaCPU.size(), 10);
+    EXPECT_EQ(cercate.size(), 8);
+    EXPECT_EQ(annidate, 7);
+    EXPECT_EQ(finestra.list2, QStringList{"aaa"});
+    EXPECT_EQ(s.punteggioCPU, 180);
+    EXPECT_EQ(stato.scartate, 7);
+    EXPECT_FALSE(stato.inCorso);
 }
 
 TEST_F(WalkTest, AnErrorOfTheLookupReachesTheCallerAndFreesTheNextTick) {

@@ -227,9 +227,8 @@ TEST_F(CercaParolaTest, CorruptIndexReadsAsAnEmptyBlock) {
         qint32 inizio;
         qint32 numero;
     } casi[] = {
-        {"count below zero", 440, -3},          {"start zero", 0, 3},
-        {"start inside the header", 1, 3},      {"start past the end", 100000, 3},
-        {"block running past the end", 443, 3}, {"huge count", 440, 2'000'000'000},
+        {"count below zero", 440, -3},       {"start zero", 0, 3},
+        {"start inside the header", 1, 3},   {"start past the end", 100000, 3},
         {"largest start", 2'147'483'647, 1},
     };
     int letture = 0;
@@ -241,6 +240,32 @@ TEST_F(CercaParolaTest, CorruptIndexReadsAsAnEmptyBlock) {
         EXPECT_EQ(CercaParola(s, "AAA"), "NO") << caso.nome;
         EXPECT_EQ(CercaParola(s, "ZZZ"), "SI") << caso.nome;
         EXPECT_EQ(letture, 0) << caso.nome;
+    }
+}
+
+// A file cut inside its last block keeps the records before the cut: each is
+// found; the cut record and those after it are not, and are never read.
+TEST_F(CercaParolaTest, ATruncatedBlockKeepsTheRecordsBeforeTheCut) {
+    const QList<QByteArray> sette = {"BRACCIO", "CAVALLO", "FORMICA", "GIRAFFA",
+                                     "LEPRONE", "PANTERA", "ZEBRINO"};
+    const QByteArray intero = shared::componiDizionario(QList<QByteArray>{"ABC", "ZZZ"} + sette);
+    cartella.write(QStringLiteral("SLESSICO.1"), intero);
+    caricaIndice(s);
+    ASSERT_EQ(s.numeroParole[7], 7);
+    int letture = 0;
+    platform::setYieldHook([&letture] { ++letture; });
+    for (int tagliati : {1, 6, 7, 8, 20, 48}) {
+        SCOPED_TRACE(tagliati);
+        cartella.write(QStringLiteral("SLESSICO.1"), intero.left(intero.size() - tagliati));
+        const int interi = (7 * 7 - tagliati) / 7; // records wholly left
+        for (int k = 0; k < 7; ++k) {
+            letture = 0;
+            EXPECT_EQ(CercaParola(s, QString::fromLatin1(sette[k])), k < interi ? "SI" : "NO")
+                << sette[k].constData();
+            EXPECT_LE(letture, interi == 0 ? 0 : static_cast<int>(std::log2(interi)) + 1);
+        }
+        EXPECT_EQ(CercaParola(s, "ZZZ"), "SI");
+        EXPECT_TRUE(nessunFileAperto());
     }
 }
 

@@ -169,28 +169,33 @@ TEST(DictionaryLayout, PositionsBeyondSevenDigitsAreRefused) {
     EXPECT_EQ(impaginatore.contenuto(), prima);
 }
 
-TEST(DictionaryBlock, ValidOnlyInsideTheWordArea) {
+// Only the records that lie wholly in the word area of the file count.
+TEST(DictionaryBlock, RecordsWhollyInsideTheWordArea) {
     struct Caso {
         qint32 inizio, numero;
         int lunghezza;
         qint64 lunghezzaFile;
-        bool valido;
+        qint32 record;
     };
     const Caso casi[] = {
-        {440, 2, 3, 445, true},
-        {440, 2, 3, 444, false}, // last byte past the end
-        {440, 1, 15, 454, true},
-        {440, 0, 3, 10000, false},
-        {446, -2, 3, 10000, false}, // end below start
-        {0, 5, 3, 10000, false},    // empty slot with a stray end
-        {439, 1, 3, 10000, false},  // inside the header
-        {5000, 1, 3, 450, false},   // start past the end of the file
-        {440, 2147483647, 15, 100000, false},
-        {2147483647, 2147483647, 15, 9223372036854775807LL, true},
-        {440, 1, 0, 10000, false},
+        {440, 2, 3, 445, 2},
+        {440, 2, 3, 444, 1}, // the last record cut: the first one stays
+        {440, 2, 3, 443, 1}, // the file ends with the first record
+        {440, 3, 3, 442, 1},
+        {440, 3, 3, 441, 0}, // cut inside the first record
+        {440, 1, 15, 454, 1},
+        {440, 0, 3, 10000, 0},
+        {446, -2, 3, 10000, 0}, // end below start
+        {0, 5, 3, 10000, 0},    // empty slot with a stray end
+        {439, 1, 3, 10000, 0},  // inside the header
+        {5000, 1, 3, 450, 0},   // start past the end of the file
+        {451, 1, 3, 450, 0},    // start just past the end
+        {440, 2147483647, 15, 100000, (100000 - 440 + 1) / 15},
+        {2147483647, 2147483647, 15, 9223372036854775807LL, 2147483647},
+        {440, 1, 0, 10000, 0},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(shared::bloccoValido(c.inizio, c.numero, c.lunghezza, c.lunghezzaFile), c.valido)
+        EXPECT_EQ(shared::recordNelFile(c.inizio, c.numero, c.lunghezza, c.lunghezzaFile), c.record)
             << c.inizio << " " << c.numero << " " << c.lunghezza << " " << c.lunghezzaFile;
 }
 
@@ -223,7 +228,8 @@ TEST_F(DictionaryFileTest, RoundTripThroughTheFileTable) {
         }
         EXPECT_EQ(indice.inizio[l], atteso) << l;
         ASSERT_EQ(indice.numero[l], l * 3) << l;
-        ASSERT_TRUE(shared::bloccoValido(indice.inizio[l], indice.numero[l], l, lunghezzaFile));
+        ASSERT_EQ(shared::recordNelFile(indice.inizio[l], indice.numero[l], l, lunghezzaFile),
+                  indice.numero[l]);
         const QList<QByteArray> blocco = paroleDistinte(l * 3, l);
         for (int k = 0; k < indice.numero[l]; ++k)
             EXPECT_EQ(platform::getBytes(n, indice.inizio[l] + qint64(k) * l, l), blocco[k]);
@@ -253,9 +259,12 @@ TEST_F(DictionaryFileTest, CorruptIndexGivesBlocksTheReadersSkip) {
     EXPECT_EQ(indice.numero[7], 2);
     EXPECT_EQ(indice.inizio[5], 446);
     EXPECT_EQ(indice.numero[5], 1);
-    for (int l : {3, 4, 6, 7, 8})
-        EXPECT_FALSE(shared::bloccoValido(indice.inizio[l], indice.numero[l], l, file.size())) << l;
-    EXPECT_TRUE(shared::bloccoValido(indice.inizio[5], indice.numero[5], 5, file.size()));
+    for (int l : {3, 4, 6, 8})
+        EXPECT_EQ(shared::recordNelFile(indice.inizio[l], indice.numero[l], l, file.size()), 0)
+            << l;
+    // Length 7 runs past the end of the file: its first record lies inside.
+    EXPECT_EQ(shared::recordNelFile(indice.inizio[7], indice.numero[7], 7, file.size()), 1);
+    EXPECT_EQ(shared::recordNelFile(indice.inizio[5], indice.numero[5], 5, file.size()), 1);
 }
 
 TEST_F(DictionaryFileTest, TruncatedFileReadsZerosPastItsEnd) {
@@ -265,7 +274,7 @@ TEST_F(DictionaryFileTest, TruncatedFileReadsZerosPastItsEnd) {
     const IndiceLetto indice = leggiDaFile("SLESSICO.1");
     EXPECT_EQ(indice.inizio[3], 440);
     EXPECT_EQ(indice.numero[3], -145); // the end field reads "     4", then zeros
-    EXPECT_FALSE(shared::bloccoValido(indice.inizio[3], indice.numero[3], 3, 214));
+    EXPECT_EQ(shared::recordNelFile(indice.inizio[3], indice.numero[3], 3, 214), 0);
     for (int l = 4; l <= 15; ++l) {
         EXPECT_EQ(indice.inizio[l], 0) << l;
         EXPECT_EQ(indice.numero[l], 0) << l;
@@ -306,7 +315,8 @@ TEST(StagedDictionaries, FollowTheLayout) {
             if (numero == 0)
                 continue;
             EXPECT_EQ(inizio, attesa) << lingua << " " << l;
-            ASSERT_TRUE(shared::bloccoValido(inizio, numero, l, file.size())) << lingua << " " << l;
+            ASSERT_EQ(shared::recordNelFile(inizio, numero, l, file.size()), numero)
+                << lingua << " " << l;
             const char* dati = file.constData() + inizio - 1;
             for (qint32 k = 0; k < numero; ++k) {
                 const char* record = dati + qint64(k) * l;

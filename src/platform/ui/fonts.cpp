@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QImage>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -12,11 +15,79 @@ namespace {
 
 const QStringList kFontFiles = {"*.ttf", "*.otf", "*.ttc", "*.fon"};
 
-int addFonts(const QDir& dir, const QStringList& patterns) {
-    int loaded = 0;
+// The size and text at which a bold face is weighed against the regular one.
+constexpr int kSamplePixels = 32;
+const QString kSample = QStringLiteral("AaBbEeMmRrSsWw");
+// A true bold face draws far more ink than this over its regular face.
+constexpr double kBoldInkRatio = 1.05;
+
+QStringList filesIn(const QDir& dir, const QStringList& patterns) {
+    QStringList paths;
     const QStringList files = dir.entryList(patterns, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& file : files) {
-        if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0) {
+        paths << dir.filePath(file);
+    }
+    return paths;
+}
+
+// The coverage of the sample's glyphs, summed.
+double ink(const QRawFont& font) {
+    double sum = 0;
+    for (const quint32 glyph : font.glyphIndexesForString(kSample)) {
+        const QImage alpha = font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing)
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        for (int y = 0; y < alpha.height(); ++y) {
+            const uchar* line = alpha.constScanLine(y);
+            for (int x = 0; x < alpha.width(); ++x) {
+                sum += line[x];
+            }
+        }
+    }
+    return sum;
+}
+
+// Leaves out a face that calls itself bold but draws no heavier than the
+// regular face of its family (some packages ship a "bold" Tahoma with the
+// regular glyphs): without it the toolkit emboldens the regular face, so
+// every bold of the windows shows bold.
+QStringList withoutFalseBold(const QStringList& files) {
+    struct Face {
+        QString file;
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        double ink = 0;
+    };
+    std::vector<Face> faces;
+    for (const QString& file : files) {
+        const QRawFont raw(file, kSamplePixels);
+        if (raw.isValid()) {
+            faces.push_back({file, raw.familyName(), raw.weight() >= QFont::Bold,
+                             raw.style() != QFont::StyleNormal, ink(raw)});
+        } else {
+            faces.push_back({file, QString(), false, false, 0});
+        }
+    }
+    QStringList kept;
+    for (const Face& face : faces) {
+        const bool falseBold =
+            face.bold && std::any_of(faces.begin(), faces.end(), [&face](const Face& regular) {
+                return !regular.bold && !regular.family.isEmpty() &&
+                       regular.italic == face.italic &&
+                       regular.family.compare(face.family, Qt::CaseInsensitive) == 0 &&
+                       face.ink <= regular.ink * kBoldInkRatio;
+            });
+        if (!falseBold) {
+            kept << face.file;
+        }
+    }
+    return kept;
+}
+
+int addFonts(const QStringList& files) {
+    int loaded = 0;
+    for (const QString& file : withoutFalseBold(files)) {
+        if (QFontDatabase::addApplicationFont(file) >= 0) {
             ++loaded;
         }
     }
@@ -24,18 +95,18 @@ int addFonts(const QDir& dir, const QStringList& patterns) {
 }
 
 // The system's copies of the design fonts, for a folder that carries none.
-int addSystemFonts() {
-    int loaded = addFonts(QDir(QStringLiteral("/usr/share/wine/fonts")),
-                          {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"});
-    loaded += addFonts(QDir(QStringLiteral("/usr/share/fonts/truetype/wine")),
-                       {"tahoma*.ttf", "ms_sans_serif*.ttf"});
+QStringList systemFontFiles() {
+    QStringList files = filesIn(QDir(QStringLiteral("/usr/share/wine/fonts")),
+                                {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"});
+    files += filesIn(QDir(QStringLiteral("/usr/share/fonts/truetype/wine")),
+                     {"tahoma*.ttf", "ms_sans_serif*.ttf"});
     const QDir truetype(QStringLiteral("/usr/share/fonts/truetype"));
     const QStringList liberation =
         truetype.entryList({"liberation*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& sub : liberation) {
-        loaded += addFonts(QDir(truetype.filePath(sub)), {"LiberationMono-*.ttf"});
+        files += filesIn(QDir(truetype.filePath(sub)), {"LiberationMono-*.ttf"});
     }
-    return loaded;
+    return files;
 }
 
 bool hasFamily(const QString& family) {
@@ -47,8 +118,8 @@ bool hasFamily(const QString& family) {
 bool registerFonts(const QString& folder) {
     const QDir dir(folder);
     // Name filters match without regard to case.
-    const bool inFolder = !folder.isEmpty() && !dir.entryList(kFontFiles, QDir::Files).isEmpty();
-    const int loaded = inFolder ? addFonts(dir, kFontFiles) : addSystemFonts();
+    const QStringList inFolder = folder.isEmpty() ? QStringList() : filesIn(dir, kFontFiles);
+    const int loaded = addFonts(inFolder.isEmpty() ? systemFontFiles() : inFolder);
     return loaded > 0;
 }
 

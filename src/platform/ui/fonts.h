@@ -7,10 +7,12 @@
 namespace platform {
 
 // Registers the font files staged in the program folder (Tahoma, MS Sans
-// Serif, and Liberation Mono for Courier New). Returns false when none loads.
+// Serif, and Liberation Mono for Courier New), or the system's copies when
+// the folder holds none. A face marked bold that draws no heavier than its
+// family's regular face is left out, so bold text is the regular face
+// emboldened. Returns false when none loads.
 bool registerFonts(const QString& folder);
 // A design font by point size at 96 dots per inch.
-QFont designFont(const QString& family, double points, bool bold = false,
-                 bool underline = false);
+QFont designFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 } // namespace platform

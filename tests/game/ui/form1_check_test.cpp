@@ -151,31 +151,55 @@ TEST_F(CheckTest, ALongWordIsCheckedAsItsFirstTenLetters) {
     EXPECT_EQ(form().List1->item(0)->text(), QStringLiteral("oraceseram"));
 }
 
+// A word in no file: the dialog's answer decides what is written, played,
+// announced, listed and scored. An untouched dialog answers 3.
 TEST_F(CheckTest, TheDialogsAnswersDecideWhatIsWrittenAndScored) {
     struct Case {
-        int opzione;
+        int opzione; // 0 = untouched
         QByteArray file;
+        QStringList suoni;
+        bool avviso;
         qint32 punti;
-        int listed;
     } cases[] = {
-        {0, QByteArray(), 0, 0},
-        {3, QByteArray(), 0, 0},
-        {2, "VIA\r\nMAR\r\n", 0, 0},
-        {1, "VIA\r\nMAR\r\n", 180, 1},
+        {0, "VIA\r\n", {"perdi.wav"}, false, 0},
+        {3, "VIA\r\n", {"perdi.wav"}, false, 0},
+        {2, "VIA\r\nMAR\r\n", {"perdi.wav"}, false, 0},
+        {1, "VIA\r\nMAR\r\n", {"perdi.wav", "vinci.wav"}, true, 180},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opzione);
         folder.write(QStringLiteral("VeldPriv.1"), "VIA\r\n");
         form().List1->clear();
         s().punteggio = 0;
+        form().Label10->setText(QStringLiteral("0"));
+        // A notice of an earlier word still shows; the dialog closes it.
+        s().msgIntestazione = QStringLiteral("OOPS!");
+        s().msgTitolo = QStringLiteral("prima");
+        s().msgTesto = QStringLiteral("prima");
+        app->mostraAvviso(false);
         risposta(c.opzione);
         submit({5, 6, 7}); // MAR
-        EXPECT_EQ(services.sound.events.first(), QStringLiteral("perdi.wav"));
-        EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")),
-                  c.file.isEmpty() ? QByteArray("VIA\r\n") : c.file);
+        EXPECT_EQ(services.sound.events, c.suoni);
+        EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")), c.file);
         EXPECT_EQ(s().punteggio, c.punti);
-        EXPECT_EQ(form().List1->count(), c.listed);
+        EXPECT_EQ(form().Label10->text(), QString::number(c.punti));
+        if (c.avviso) {
+            EXPECT_NE(app->avviso(), nullptr);
+            EXPECT_EQ(s().msgIntestazione, QStringLiteral("BENE!"));
+            EXPECT_EQ(titoloAvviso(), QStringLiteral("Complimenti, parola accettata!"));
+            EXPECT_EQ(s().msgTesto, QStringLiteral("Complimenti la parola è presente nel "
+                                                   "dizionario, verranno aggiunti:180 punti"));
+            ASSERT_EQ(form().List1->count(), 1);
+            EXPECT_EQ(form().List1->item(0)->text(), QStringLiteral("mar"));
+            EXPECT_EQ(form().List1->currentRow(), 0);
+        } else {
+            EXPECT_EQ(app->avviso(), nullptr);
+            EXPECT_EQ(titoloAvviso(), QStringLiteral("prima"));
+            EXPECT_EQ(form().List1->count(), 0);
+        }
+        EXPECT_EQ(s().sceltaParola, c.opzione == 0 ? 3 : c.opzione);
         EXPECT_EQ(s().parolaComposta, QString());
+        EXPECT_TRUE(form().Timer1->isActive());
         EXPECT_FALSE(form().vars.verificaInCorso);
     }
 }

@@ -1,15 +1,22 @@
 // Start-up of the main window: caption, options, layout, covered board.
 
 #include "game/deal.h"
+#include "game/deal_draws.h"
 #include "game/settings_file.h"
 #include "game_fixture.h"
 #include "platform/geometry.h"
+#include "platform/names.h"
 #include "platform/random.h"
+#include "platform/text.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -185,6 +192,118 @@ TEST_F(StartupTest, AMissingDictionaryEndsTheProgramWithTheFatalMessage) {
               QStringLiteral("Errore fatale! non trovato file di vocabolario: SLESSICO.1"));
 }
 
+// The stored language value decides the caption, the ticked item and the
+// dictionary file read; without that file the program ends with the fatal
+// message naming it.
+struct LinguaCase {
+    const char* name;
+    qint16 lingua;
+    const char* nome;     // in the caption
+    const char* spuntata; // the one language item ticked
+};
+
+class StartupLinguaTest : public GameFixture,
+                          public ::testing::WithParamInterface<std::tuple<LinguaCase, bool>> {};
+
+TEST_P(StartupLinguaTest, TheStoredLanguageChoosesTheDictionary) {
+    const auto& [c, conFile] = GetParam();
+    // Every dictionary the table names, each with its own number of words,
+    // so the index tells which file was read.
+    const qint16 numeri[] = {1, 2, 3, 0, -2, 7};
+    int parole = 0;
+    for (const qint16 n : numeri) {
+        ++parole;
+        if (n == c.lingua && !conFile)
+            continue;
+        QList<QByteArray> voci{"CASA"};
+        for (int k = 0; k < parole; ++k)
+            voci << QByteArray(3, char('A' + k));
+        dizionario(n, voci);
+    }
+    const int attese =
+        int(std::find(std::begin(numeri), std::end(numeri), c.lingua) - std::begin(numeri)) + 1;
+    if (!conFile)
+        folder.remove(shared::nomeDizionario(c.lingua));
+    folder.write(QStringLiteral("VELDRIN.INI"),
+                 "Dizionario=" + platform::toAnsi(platform::printedNumber(c.lingua)) + "\r\n");
+
+    app = std::make_unique<app::App>(folder.path());
+    bool finito = false;
+    try {
+        app->form1();
+    } catch (const platform::ProgramEnded&) {
+        finito = true;
+    }
+    game::Form1& f = form();
+    EXPECT_EQ(f.windowTitle(),
+              QStringLiteral("Il Verbagora - Dizionario ") + QString::fromLatin1(c.nome));
+    for (QAction* voce : {f.Menuita, f.Menuing, f.Menulat})
+        EXPECT_EQ(voce->isChecked(), voce->objectName() == QLatin1String(c.spuntata))
+            << voce->objectName().toStdString();
+    EXPECT_EQ(s().lingua, c.lingua);
+    if (conFile) {
+        EXPECT_FALSE(finito);
+        EXPECT_TRUE(services.messages.texts.isEmpty());
+        EXPECT_EQ(s().inizioLunghezza[3], 440);
+        EXPECT_EQ(s().numeroParole[3], attese);
+        EXPECT_EQ(s().numeroParole[4], 1);
+    } else {
+        EXPECT_TRUE(finito);
+        EXPECT_EQ(services.messages.texts,
+                  QStringList{QStringLiteral("Errore fatale! non trovato file di vocabolario: "
+                                             "SLESSICO.") +
+                              QString::number(c.lingua)});
+        EXPECT_EQ(s().numeroParole[3], 0);
+    }
+    for (int n = 1; n <= platform::kMaxFileNumber; ++n)
+        EXPECT_FALSE(platform::isOpen(n)) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StartupLinguaTest,
+    ::testing::Combine(::testing::Values(LinguaCase{"italian", 1, "Italiano", "Menuita"},
+                                         LinguaCase{"english", 2, "English", "Menuing"},
+                                         LinguaCase{"latin", 3, "Latino", "Menulat"},
+                                         LinguaCase{"zero", 0, "Italiano", "Menuita"},
+                                         LinguaCase{"minusTwo", -2, "Italiano", "Menuita"},
+                                         LinguaCase{"seven", 7, "Italiano", "Menuita"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_withFile" : "_withoutFile");
+    });
+
+// Every file of the folder with its bytes.
+QMap<QString, QByteArray> contenutoCartella(const ProgramFolder& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        files.insert(name, folder.read(name));
+    return files;
+}
+
+// Closing the main window ends the program at once, with status 0, and saves
+// nothing: not even a player's name typed and not yet saved.
+TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramAndWritesNothing) {
+    game::Form1& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    pump(50);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    QTest::keyClicks(f.Text1, QStringLiteral("X"));
+    const QMap<QString, QByteArray> prima = contenutoCartella(folder);
+    EXPECT_EXIT(
+        {
+            platform::setEndProgramHook({});
+            f.close();
+            QApplication::processEvents();
+            std::fprintf(stderr, "still running\n");
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contenutoCartella(folder), prima);
+    EXPECT_FALSE(folder.exists(QStringLiteral("VELDRIN.INI")));
+}
+
 TEST_F(StartupTest, TheLinkPointsWithTheHandAtItsFingertip) {
     folder.copyFromStage(QStringLiteral("mano.png"));
     game::Form1& f = start();
@@ -270,19 +389,9 @@ protected:
         GameFixture::TearDown();
     }
 
-    // The board a deal leaves: three passes of 25 dice over one run of draws,
-    // vowel and consonant in turn from the first die of the first pass; the
-    // third pass is what stands.
+    // The board a deal leaves, worked out from the raw draws.
     static std::array<QString, 25> terzaPassata(int lingua) {
-        platform::setRandomSeed(kSeme);
-        std::array<QString, 25> nomi;
-        for (int n = 0; n < 75; ++n) {
-            const QString& pool = n % 2 == 0 ? game::vocali(lingua) : game::consonanti(lingua);
-            const QString nome = game::nomeDadoPescato(pool);
-            if (n >= 50)
-                nomi[static_cast<size_t>(n - 50)] = nome;
-        }
-        return nomi;
+        return tavolaDalleEstrazioni(lingua, kSeme);
     }
 };
 
@@ -383,6 +492,26 @@ TEST_F(DealTest, EveryDealStartsTheBoardAfresh) {
         EXPECT_TRUE(f.Timer2->isActive());
         f.Timer2->stop();
     }
+}
+
+// The deal has no error handling of its own: a die picture that is missing
+// stops the program with the run time's report of error 53.
+TEST_F(DealTest, AMissingDiePictureGivesTheRunTimesReport) {
+    game::Form1& f = start();
+    for (const QString& nome :
+         QDir(folder.path()).entryList({QStringLiteral("velImg*.gif")}, QDir::Files))
+        folder.remove(nome);
+    services.messages.onMessage = [](const QString& testo) {
+        std::fprintf(stderr, "[%s]\n", qPrintable(testo));
+    };
+    EXPECT_EXIT(
+        {
+            platform::setEndProgramHook({});
+            f.menuNuovo->trigger();
+            std::fprintf(stderr, "still running\n");
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(1), "^\\[Errore di run-time '53':\n\nFile not found\\]\n$");
 }
 
 TEST_F(DealTest, DiceOfUnequalSizesStandEdgeToEdgeRowByRow) {

@@ -1,10 +1,12 @@
 // The opponent playing in the main window at the expert level.
 
 #include "game/settings_file.h"
+#include "game/ui/form6.h"
 #include "game/ui/game_fixture.h"
 #include "platform/names.h"
 #include "shared/board.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
 
@@ -12,6 +14,15 @@ namespace {
 
 class OpponentWindowTest : public GameFixture {
 protected:
+    // A vocabulary of every word of three letters on the board, so every
+    // attempt finds one unless both lists hold it.
+    void vocabolarioDiTre(const char* lettere) {
+        QByteArray vocabolario;
+        for (const QString& p : paroleDiTre(lettere))
+            vocabolario += p.toLatin1() + "\r\n";
+        folder.write(shared::nomeVocabolario(1), vocabolario);
+    }
+
     // Every word of three letters that a walk can form on the board.
     static QSet<QString> paroleDiTre(const char* lettere) {
         QSet<QString> parole;
@@ -33,10 +44,7 @@ TEST_F(OpponentWindowTest, TheExpertFillsItsListAndScoresWhileTheGameRuns) {
     livello.intervalloTimer2 = 100;
     folder.write(QString::fromLatin1(game::kNomeIni), platform::toAnsi(game::testoIni(livello)));
     const QSet<QString> parole = paroleDiTre(kTavolo);
-    QByteArray vocabolario;
-    for (const QString& p : parole)
-        vocabolario += p.toLatin1() + "\r\n";
-    folder.write(shared::nomeVocabolario(1), vocabolario);
+    vocabolarioDiTre(kTavolo);
 
     start();
     ASSERT_TRUE(form().MenuExpert->isChecked());
@@ -92,5 +100,95 @@ TEST_F(OpponentWindowTest, APlayersSubmissionDuringTheLookupEndsTheAttemptUncoun
     EXPECT_EQ(form().Label8->text(), QString());
     EXPECT_FALSE(form().vars.avversario.inCorso);
 }
+
+// Where the player's submission of a word that no file holds comes in.
+enum class Invio { Subito, NelYieldDellaRicerca, NelYieldDopoLaLista };
+
+struct CasoDialogo {
+    const char* nome;
+    Invio invio;
+    friend void PrintTo(const CasoDialogo& c, std::ostream* os) { *os << c.nome; }
+};
+
+class OpponentDuringTheDialogTest : public OpponentWindowTest,
+                                    public ::testing::WithParamInterface<CasoDialogo> {};
+
+// The acceptance dialog stops the game clock but not the opponent: whether
+// the player submitted at top level or inside one of the opponent's yields,
+// the opponent goes on deciding candidates while the dialog is open, and the
+// attempt that waited underneath adds nothing once it resumes.
+TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
+    const Invio invio = GetParam().invio;
+    if (invio == Invio::NelYieldDopoLaLista)
+        vocabolarioDiTre(kTavolo);
+    start();
+    partita(kTavolo);
+    form().Timer2->setInterval(20);
+    form().Timer2->start();
+
+    // Rejected candidates and listed words: what the opponent's attempts
+    // leave behind.
+    const auto decisi = [this] { return form().vars.avversario.scartate + form().List2->count(); };
+    int duranteIlDialogo = -1;
+    QStringList list2AllaChiusura;
+    qint32 scartateAllaChiusura = -1;
+    onNextModal([&](QWidget* w) {
+        auto* dialogo = qobject_cast<game::Form6*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        const int prima = decisi();
+        pump(300);
+        duranteIlDialogo = decisi() - prima;
+        form().Timer2->stop();
+        for (int i = 0; i < form().List2->count(); ++i)
+            list2AllaChiusura << form().List2->item(i)->text();
+        scartateAllaChiusura = form().vars.avversario.scartate;
+        dialogo->Command1_Click(); // do not insert
+    });
+    bool inviata = false;
+    const auto invia = [&] {
+        inviata = true;
+        premi({0, 1, 2, 3}); // ORAC: in no file
+        form().Command2_Click();
+    };
+    platform::setYieldHook([&] {
+        const bool ora =
+            !inviata && ((invio == Invio::NelYieldDellaRicerca) ||
+                         (invio == Invio::NelYieldDopoLaLista && form().List2->count() > 0));
+        if (ora)
+            invia();
+        else
+            QCoreApplication::processEvents();
+    });
+    if (invio == Invio::Subito)
+        invia();
+    else
+        form().Timer2_Timer();
+    platform::setYieldHook({});
+    form().Timer2->stop();
+
+    ASSERT_TRUE(inviata);
+    EXPECT_GE(duranteIlDialogo, 3);
+    EXPECT_EQ(s().punteggio, 0);
+    EXPECT_EQ(form().List1->count(), 0);
+    // Nothing of the attempt that waited underneath came after the dialog;
+    // every listed word has its points.
+    QStringList list2;
+    for (int i = 0; i < form().List2->count(); ++i)
+        list2 << form().List2->item(i)->text();
+    EXPECT_EQ(list2, list2AllaChiusura);
+    EXPECT_EQ(form().vars.avversario.scartate, scartateAllaChiusura);
+    EXPECT_EQ(s().punteggioCPU, 180 * form().List2->count());
+    EXPECT_EQ(form().Label11->text(), QString::number(s().punteggioCPU));
+    EXPECT_FALSE(form().vars.avversario.inCorso);
+    for (int n = 1; n <= platform::kMaxFileNumber; ++n)
+        EXPECT_FALSE(platform::isOpen(n)) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Submissions, OpponentDuringTheDialogTest,
+    ::testing::Values(CasoDialogo{"atTopLevel", Invio::Subito},
+                      CasoDialogo{"inTheLookupsYield", Invio::NelYieldDellaRicerca},
+                      CasoDialogo{"inTheYieldAfterAListedWord", Invio::NelYieldDopoLaLista}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "platform/ui/fonts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,58 @@ TEST(Fonts, DesignFamiliesAreTheRegisteredOnes) {
               QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(QFontInfo(platform::designFont("Courier New", 9.75)).family(),
               QStringLiteral("Liberation Mono"));
+}
+
+// The darkness of a text drawn black on white.
+double ink(const QFont& font, const QString& text) {
+    QImage image(800, 120, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(10, 80), text);
+    painter.end();
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            sum += 255 - line[x];
+        }
+    }
+    return sum;
+}
+
+// Every size the windows show bold Tahoma at: the main window (8.25, the link
+// 9), the notice (its text 12, its headline 36), the dialog (9.75, 20.25).
+void expectEveryBoldIsBold() {
+    if (!QFontDatabase::families().contains("Tahoma")) {
+        GTEST_SKIP() << "Tahoma not installed (fonts-wine)";
+    }
+    const QString text = QStringLiteral("Parola composta BENE! Dizionario");
+    for (const double points : {8.25, 9.0, 9.75, 12.0, 20.25, 36.0}) {
+        const double regular = ink(platform::designFont("Tahoma", points), text);
+        const double bold = ink(platform::designFont("Tahoma", points, true), text);
+        EXPECT_GT(bold, 1.15 * regular) << points;
+    }
+}
+
+TEST(Fonts, BoldTahomaDrawsHeavierThanRegular) {
+    expectEveryBoldIsBold();
+}
+
+// The packaged bold Tahoma carries the regular glyphs: a folder that holds it
+// (an older staging, or the system's copies) must not make bold text regular.
+TEST(Fonts, ABoldFaceWithRegularGlyphsIsLeftOut) {
+    const QDir wine(QStringLiteral("/usr/share/wine/fonts"));
+    if (!wine.exists("tahoma.ttf") || !wine.exists("tahomabd.ttf")) {
+        GTEST_SKIP() << "fonts-wine not installed";
+    }
+    QTemporaryDir folder;
+    for (const char* name : {"tahoma.ttf", "tahomabd.ttf"}) {
+        ASSERT_TRUE(QFile::copy(wine.filePath(name), QDir(folder.path()).filePath(name)));
+    }
+    EXPECT_TRUE(platform::registerFonts(folder.path()));
+    expectEveryBoldIsBold();
 }
 
 } // namespace
