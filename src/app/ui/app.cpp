@@ -1,6 +1,8 @@
 #include "app/ui/app.h"
 
 #include "game/ui/form6.h"
+#include "results/ui/form2.h"
+#include "results/ui/form4.h"
 #include "shared/suona.h"
 
 #include <QAction>
@@ -15,6 +17,8 @@ App::~App() {
     shared::setSuonoAttivo({});
     form8_.unload();
     form6_.unload();
+    form2_.unload();
+    form4_.unload();
     form1_.reset();
 }
 
@@ -74,11 +78,40 @@ void App::avversario(bool acceso) {
         form1_->Timer2->stop();
 }
 
-// The end-of-game windows and the editors are not built yet: until they are,
-// these do nothing and the game goes on as if they had closed at once.
-void App::mostraTempoScaduto() {}
-void App::scaricaRecord() {}
-void App::mostraRecord(bool) {}
+void App::mostraTempoScaduto() {
+    // Loaded at the first game end of the run, then only hidden and shown.
+    results::Form2* finestra = form2_.load(*this, form2Vars);
+    finestra->hide();
+    finestra->exec();
+}
+
+results::Form2* App::tempoScaduto() const {
+    return form2_.get();
+}
+
+void App::scaricaRecord() {
+    // Unloading a loaded window runs its close steps first.
+    if (results::Form4* finestra = form4_.get()) {
+        finestra->Form_Unload();
+        form4_.unload();
+    }
+}
+
+void App::mostraRecord(bool modale) {
+    scaricaRecord();
+    results::Form4* finestra = form4_.load(*this, form4Vars);
+    if (modale)
+        finestra->exec();
+    else
+        finestra->show();
+}
+
+results::Form4* App::record() const {
+    return form4_.get();
+}
+
+// The editors and the about box are not built yet: until they are, these do
+// nothing and the game goes on as if they had closed at once.
 void App::mostraEditorVocabolario() {}
 void App::mostraEditorDizionario() {}
 void App::mostraInformazioni() {}

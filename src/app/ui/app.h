@@ -7,12 +7,18 @@
 #include "game/ui/form1.h"
 #include "game/ui/form8.h"
 #include "platform/ui/window_slot.h"
+#include "results/high_scores.h"
+#include "results/run_statistics.h"
 
 #include <memory>
 
 namespace game {
 class Form6;
 }
+namespace results {
+class Form2;
+class Form4;
+} // namespace results
 
 namespace app {
 
@@ -27,6 +33,8 @@ public:
     // The windows' own variables, which outlive their unloading.
     game::Form1Vars form1Vars;
     game::Form8Vars form8Vars;
+    results::StatoForm2 form2Vars;
+    results::TabellaRecord form4Vars;
 
     // The main window, created and loaded on first use.
     game::Form1& form1();
@@ -44,8 +52,10 @@ public:
     void avversario(bool acceso) override;
 
     void mostraTempoScaduto() override;
+    results::Form2* tempoScaduto() const;
     void scaricaRecord() override;
     void mostraRecord(bool modale) override;
+    results::Form4* record() const;
     void mostraEditorVocabolario() override;
     void mostraEditorDizionario() override;
     void mostraInformazioni() override;
@@ -54,6 +64,8 @@ private:
     std::unique_ptr<game::Form1> form1_;
     platform::WindowSlot<game::Form8> form8_;
     platform::WindowSlot<game::Form6> form6_;
+    platform::WindowSlot<results::Form2> form2_;
+    platform::WindowSlot<results::Form4> form4_;
 };
 
 } // namespace app

@@ -55,6 +55,11 @@ TEST_F(ClockTest, TheTickAfterTheLastSecondDealsTheNextGame) {
     ticks(60);
     EXPECT_TRUE(form().Timer1->isActive());
     EXPECT_EQ(form().List1->count(), 1);
+    // Game over shows the time-up window, then the record window for 1040.
+    onNextModal([](QWidget* tempoScaduto) {
+        onNextModal([](QWidget* record) { record->close(); });
+        tempoScaduto->hide();
+    });
     ticks(1);
     EXPECT_EQ(form().Label4->text(), QStringLiteral("0s"));
     EXPECT_EQ(barra(), 0);

@@ -1,0 +1,176 @@
+#include "results/ui/form2.h"
+
+#include "game/ui/applicazione.h"
+#include "game/ui/form1.h"
+#include "platform/errors.h"
+#include "platform/geometry.h"
+#include "platform/ui/design.h"
+#include "platform/ui/handlers.h"
+#include "platform/yield.h"
+#include "results/ui/controls.h"
+#include "shared/suona.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace results {
+
+namespace {
+
+// Red is the player's, blue the computer's, green the draws'.
+const QColor kRosso(0xC0, 0x00, 0x00);
+const QColor kBlu(0x00, 0x00, 0xC0);
+const QColor kVerde(0x00, 0x80, 0x00);
+const QColor kGiallo(0xFF, 0xFF, 0x00);
+const QColor kGrigio(0xC0, 0xC0, 0xC0);
+
+using platform::makeLabel;
+using platform::tahoma;
+
+} // namespace
+
+Form2::Form2(game::Applicazione& app, StatoForm2& vars) : QDialog(nullptr), app_(app), vars_(vars) {
+    creaControlli();
+    Form_Load();
+}
+
+void Form2::creaControlli() {
+    // Fixed single border, a title bar without control box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Il Verbagora - Tempo scaduto"));
+    setWindowIcon(platform::programIcon());
+    platform::setFixedTwipsSize(this, 6525, 5475);
+    platform::setBackground(this, kGrigio);
+    setFont(tahoma(9.75, true));
+
+    Label1 = etichettaTrasparente(this, QString(), Qt::black, 720, 120, 4530, 525,
+                                  tahoma(17.25, true), Qt::AlignCenter);
+    Label3[0] = etichettaTrasparente(this, QStringLiteral("Rinzo (Umano)"), kRosso, 630, 780, 1575,
+                                     285, tahoma(9.75), Qt::AlignRight | Qt::AlignVCenter);
+    Label4[0] = makeLabel(this, QStringLiteral("0"), kGiallo, kRosso, 2310, 720, 765, 315,
+                          tahoma(12), true, true);
+    Label4[1] = makeLabel(this, QStringLiteral("0"), kGiallo, kBlu, 3150, 720, 735, 315, tahoma(12),
+                          true, true);
+    Label3[1] = etichettaTrasparente(this, kPersonaIniziale, kBlu, 3990, 780, 1845, 285,
+                                     tahoma(9.75), Qt::AlignLeft | Qt::AlignVCenter);
+
+    List1 = new QListWidget(this);
+    platform::setTwipsGeometry(List1, 600, 1110, 5295, 1980);
+    // Fixed pitch, so the columns of the rows line up.
+    List1->setFont(platform::designFont(QStringLiteral("Courier New"), 9.75));
+    List1->setSortingEnabled(false);
+
+    Label5 = etichettaTrasparente(this, QStringLiteral("STATISTICHE"), Qt::black, 660, 3090, 5175,
+                                  345, tahoma(14.25, true), Qt::AlignCenter);
+    // The headings and, below each, its count: won, lost, drawn. The design
+    // gives only their left edges and tops.
+    const QFont grande = tahoma(14.25, true);
+    const struct {
+        QLabel*& intestazione;
+        QLabel*& conteggio;
+        const char* testo;
+        QColor colore;
+        int left;
+    } colonne[] = {
+        {Label6, Label9, "Vinte", kRosso, 630},
+        {Label7, Label10, "Perse", kBlu, 2430},
+        {Label8, Label11, "Pareggi", kVerde, 4200},
+    };
+    for (const auto& c : colonne) {
+        c.intestazione = makeLabel(this, QString::fromLatin1(c.testo), kGiallo, c.colore, c.left,
+                                   3450, 1695, 375, grande);
+        c.conteggio = makeLabel(this, QString::fromLatin1(c.testo), kGiallo, c.colore, c.left, 3840,
+                                1695, 375, grande);
+    }
+
+    Label2 = etichettaTrasparente(this, QStringLiteral("Vuoi fare un'altra partitina?"), Qt::black,
+                                  600, 4410, 3165, 855, grande, Qt::AlignRight | Qt::AlignTop);
+
+    Command1 =
+        pulsanteGrafico(QStringLiteral("&OK"), platform::folderIcon(QStringLiteral("ok.png")),
+                        QSize(32, 32), tahoma(8.25), this);
+    platform::setTwipsGeometry(Command1, 3870, 4410, 975, 885);
+    platform::collega(Command1, &QToolButton::clicked, this, [this] { Command1_Click(); });
+    Command2 = pulsanteGrafico(QStringLiteral("&Annulla"),
+                               platform::folderIcon(QStringLiteral("azzera.png")), QSize(32, 32),
+                               tahoma(8.25), this);
+    platform::setTwipsGeometry(Command2, 4890, 4410, 1050, 885);
+    platform::collega(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
+
+    Picture3 = new QLabel(this);
+    const QIcon icona = platform::programIcon();
+    if (!icona.isNull()) {
+        Picture3->setPixmap(icona.pixmap(icona.availableSizes().value(0, QSize(32, 32))));
+        Picture3->resize(Picture3->pixmap().size());
+    }
+    Picture3->move(platform::twips(5430), platform::twips(180));
+
+    setTabOrder(Command1, Command2);
+    Command1->setFocus();
+}
+
+void Form2::Form_Load() {
+    // The window keeps this place for the whole run.
+    platform::centreOnScreen(this);
+}
+
+void Form2::Form_Activate() {
+    app_.orologio(false);
+    app_.avversario(false);
+    app_.scaricaAvviso();
+
+    const game::Form1* principale = app_.principale();
+    FinePartita fine;
+    fine.nomeGiocatore = principale->Text1->text();
+    fine.etichettaGiocatore = principale->Label10->text();
+    fine.etichettaComputer = principale->Label11->text();
+    const auto voci = principale->vociLivello();
+    for (size_t i = 0; i < voci.size(); ++i)
+        fine.livelli[i] = voci[i]->isChecked();
+    const EsitoPartita esito = registraFinePartita(vars_, fine);
+
+    Label3[1]->setText(vars_.persona);
+    Label3[0]->setText(fine.nomeGiocatore);
+    Label4[0]->setText(QString::number(vars_.punteggiFinali[0]));
+    Label4[1]->setText(QString::number(vars_.punteggiFinali[1]));
+    Label1->setText(esito.testo);
+    shared::Suona(esito.suono);
+
+    List1->addItem(vars_.rigaStorico);
+    Label9->setText(testoConteggio(vars_.statVinte));
+    Label10->setText(testoConteggio(vars_.statPerse));
+    Label11->setText(testoConteggio(vars_.statPari));
+    List1->setCurrentRow(List1->count() - 1);
+    List1->scrollToItem(List1->currentItem());
+}
+
+void Form2::Command1_Click() {
+    // Hiding ends the modal showing; the game-over sequence starts the
+    // timers again once it has dealt the next board.
+    platform::yield();
+    hide();
+    platform::yield();
+}
+
+void Form2::Command2_Click() {
+    // The game just ended is not offered to the high-score table.
+    platform::endProgram(0);
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A modal showing is activated once per game end; a window that comes
+    // back from the taskbar counts nothing.
+    if (!event->spontaneous())
+        platform::guarded([this] { Form_Activate(); });
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+} // namespace results

@@ -1,0 +1,153 @@
+// The time-up window: what each game end shows, plays and counts, the
+// history of the run, the computer's persona, and its two ways out.
+
+#include "end_of_game_fixture.h"
+#include "platform/files.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using results::Form2;
+
+class Form2Test : public EndOfGameFixture {};
+
+TEST_F(Form2Test, EachGameEndShowsItsOutcomeAndAppendsItsRow) {
+    struct Caso {
+        qint32 giocatore, computer;
+        const char* vincitore;
+        const char* suono;
+        const char *vinte, *perse, *pari;
+        const char* riga;
+    };
+    // One run: the counts and the history grow game by game. A score above
+    // 32767 is shown and compared whole.
+    const Caso casi[] = {
+        {120, 80, "Ha vinto PROVA!", "collapse.wav", " 1", " 0", " 0",
+         "  1) PROVA  120   Computer   80"},
+        {80, 120, "Ha vinto (Computer)", "explode2.wav", " 1", " 1", " 0",
+         "  2) PROVA   80   Computer  120"},
+        {0, 0, "Partita PARI!", "SND0012.WAV", " 1", " 1", " 1", "  3) PROVA    0   Computer    0"},
+        {500, 500, "Partita PARI!", "SND0012.WAV", " 1", " 1", " 2",
+         "  4) PROVA  500   Computer  500"},
+        {40000, 39999, "Ha vinto PROVA!", "collapse.wav", " 2", " 1", " 2",
+         "  5) PROVA40000   Computer39999"},
+    };
+    Form2* primo = nullptr;
+    QPoint posto;
+    int partita = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riga);
+        ++partita;
+        punti(c.giocatore, c.computer);
+        services.sound.events.clear();
+        tempoScaduto([&](Form2& f) {
+            // Loaded at the first game end and kept, in its place, for the run.
+            if (!primo) {
+                primo = &f;
+                posto = f.pos();
+            }
+            EXPECT_EQ(&f, primo);
+            EXPECT_EQ(f.pos(), posto);
+            EXPECT_FALSE(form().Timer1->isActive());
+            EXPECT_FALSE(form().Timer2->isActive());
+            EXPECT_EQ(f.Label1->text(), QString::fromUtf8(c.vincitore));
+            EXPECT_EQ(f.Label3[0]->text(), QStringLiteral("PROVA"));
+            EXPECT_EQ(f.Label4[0]->text(), QString::number(c.giocatore));
+            EXPECT_EQ(f.Label4[1]->text(), QString::number(c.computer));
+            EXPECT_EQ(services.sound.events, QStringList{QString::fromLatin1(c.suono)});
+            EXPECT_EQ(f.Label9->text(), QString::fromLatin1(c.vinte));
+            EXPECT_EQ(f.Label10->text(), QString::fromLatin1(c.perse));
+            EXPECT_EQ(f.Label11->text(), QString::fromLatin1(c.pari));
+            ASSERT_EQ(f.List1->count(), partita);
+            EXPECT_EQ(f.List1->item(partita - 1)->text(), QString::fromLatin1(c.riga));
+            EXPECT_EQ(f.List1->currentRow(), partita - 1);
+        });
+        // "&OK" hides it; the next board is dealt and both timers run.
+        ASSERT_NE(app->tempoScaduto(), nullptr);
+        EXPECT_FALSE(app->tempoScaduto()->isVisible());
+        EXPECT_EQ(s().punteggio, 0);
+        EXPECT_TRUE(form().Timer1->isActive());
+        EXPECT_TRUE(form().Timer2->isActive());
+    }
+    EXPECT_EQ(app->form2Vars.statPartite, 5);
+}
+
+TEST_F(Form2Test, TheComputerIsNamedByTheTickedLevelAndKeepsTheLastName) {
+    struct Caso {
+        std::vector<QAction*> spuntate;
+        const char* persona;
+    } casi[] = {
+        {{}, "(Computer)"},
+        {{form().MenuExpert, form().MenuMedio}, "Zolt (CPU)"},
+        {{form().MenuBim}, "Bimbolo (CPU)"},
+        {{}, "Bimbolo (CPU)"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.persona);
+        for (QAction* voce : form().vociLivello())
+            voce->setChecked(std::find(c.spuntate.begin(), c.spuntate.end(), voce) !=
+                             c.spuntate.end());
+        punti(40, 60);
+        tempoScaduto([&](Form2& f) {
+            EXPECT_EQ(f.Label3[1]->text(), QString::fromLatin1(c.persona));
+            EXPECT_EQ(f.Label1->text(),
+                      QStringLiteral("Ha vinto ") + QString::fromLatin1(c.persona));
+            // The history always says "Computer".
+            EXPECT_TRUE(
+                f.List1->currentItem()->text().endsWith(QStringLiteral("   Computer   60")));
+        });
+    }
+}
+
+TEST_F(Form2Test, AnEmptyNameWinsWithNothingBeforeTheMark) {
+    form().Text1->setText(QString());
+    punti(200, 100);
+    tempoScaduto([](Form2& f) {
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("Ha vinto !"));
+        EXPECT_EQ(f.Label3[0]->text(), QString());
+        EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("  1)   200   Computer  100"));
+    });
+}
+
+TEST_F(Form2Test, ANoticeStillShowingIsClosed) {
+    app->avvisa(QStringLiteral("BENE!"), QStringLiteral("Complimenti, parola accettata!"),
+                QStringLiteral("testo"));
+    ASSERT_NE(app->avviso(), nullptr);
+    punti(300, 100);
+    tempoScaduto([&](Form2&) { EXPECT_EQ(app->avviso(), nullptr); });
+}
+
+TEST_F(Form2Test, OnlyItsButtonsLeaveIt) {
+    punti(300, 100);
+    tempoScaduto([](Form2& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Il Verbagora - Tempo scaduto"));
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_TRUE(f.isVisible());
+        // Alt+O is "&OK", which presses the button for a moment first.
+        QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 2000));
+    });
+}
+
+TEST_F(Form2Test, AnnullaEndsTheProgramAndClosesEveryFile) {
+    punti(1500, 100);
+    tempoScaduto();
+    Form2* f = app->tempoScaduto();
+    ASSERT_NE(f, nullptr);
+    folder.write(QStringLiteral("dati.txt"), "riga\r\n");
+    const int numero = platform::freeFile();
+    platform::openFile(numero, QStringLiteral("dati.txt"), platform::FileMode::Input);
+    try {
+        f->Command2_Click();
+        ADD_FAILURE() << "the program went on";
+    } catch (const platform::ProgramEnded& fine) {
+        EXPECT_EQ(fine.status, 0);
+    }
+    EXPECT_FALSE(platform::isOpen(numero));
+}
+
+} // namespace
