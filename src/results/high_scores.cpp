@@ -192,8 +192,4 @@ EsitoRecord aggRecord(TabellaRecord& tabella, shared::Veldrin1& stato, const QSt
     return esito;
 }
 
-bool tavoloCoperto(const shared::Veldrin1& stato) {
-    return stato.immaginiDadi[0].compare(shared::kDadoCoperto, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace results

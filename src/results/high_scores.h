@@ -101,9 +101,4 @@ struct EsitoRecord {
 EsitoRecord aggRecord(TabellaRecord& tabella, shared::Veldrin1& stato, const QString& nomeGiocatore,
                       const QLocale& locale = QLocale());
 
-// The board is covered while die 1 shows the covered-die picture (letter
-// case aside): the high-score window then leaves the clock stopped as it
-// closes, so the next press on a die starts a game with its announcement.
-bool tavoloCoperto(const shared::Veldrin1& stato);
-
 } // namespace results

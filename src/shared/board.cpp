@@ -40,4 +40,8 @@ QString giraDado(const QString& nome) {
     return nome.left(7) + QString::number(faccia) + nome.right(4);
 }
 
+bool tavoloCoperto(const Veldrin1& s) {
+    return s.immaginiDadi[0].compare(kDadoCoperto, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace shared

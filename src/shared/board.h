@@ -1,6 +1,8 @@
 #pragma once
 // The board's numbering (die = 5 x row + column) and the die-picture names.
 
+#include "shared/veldrin1.h"
+
 #include <QChar>
 #include <QString>
 
@@ -31,6 +33,11 @@ QString nomeImmagine(QChar lettera, int faccia);
 // The letter is the 7th character of a die-picture name, the face the 8th.
 QChar letteraDado(const QString& nome);
 int facciaDado(const QString& nome);
+// The board is covered while die 1 shows the covered-die picture (letter
+// case aside). A window that starts the clock as it closes leaves it off
+// then, so the next press on a die starts a game with its announcement.
+bool tavoloCoperto(const Veldrin1& s);
+
 // The next face of a die: 1 -> 2 -> 3 -> 4 -> 1.
 QString giraDado(const QString& nome);
 

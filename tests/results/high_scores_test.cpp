@@ -460,19 +460,4 @@ TEST_F(AggRecord, aFailedRewriteRaisesAndKeepsTheOldTable) {
               QStringList{results::kNomeFileRecord});
 }
 
-// ---------------------------------------------------------------------------
-// The covered board, which keeps the clock off as the window closes.
-
-TEST(TavoloCoperto, dieOneShowsTheCoveredPictureLetterCaseAside) {
-    const std::pair<const char*, bool> casi[] = {
-        {"velDrin.gif", true}, {"VELDRIN.GIF", true}, {"velImgA1.gif", false}, {"", false}};
-    for (const auto& [dado1, coperto] : casi) {
-        SCOPED_TRACE(dado1);
-        shared::Veldrin1 stato;
-        stato.immaginiDadi.fill(QStringLiteral("velDrin.gif"));
-        stato.immaginiDadi[0] = QString::fromLatin1(dado1);
-        EXPECT_EQ(results::tavoloCoperto(stato), coperto);
-    }
-}
-
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/pointer.h"
 #include "results/publication.h"
 #include "results/ui/controls.h"
+#include "shared/board.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -153,7 +154,7 @@ void Form4::Form_Unload() {
     chiusa_ = true;
     // Before the first game the board is covered: the next press on a die
     // starts a game with its announcement.
-    if (!tavoloCoperto(app_.s))
+    if (!shared::tavoloCoperto(app_.s))
         app_.orologio(true);
     if (game::Form1* principale = app_.principale())
         principale->setEnabled(true);
