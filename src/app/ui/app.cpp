@@ -1,6 +1,7 @@
 #include "app/ui/app.h"
 
 #include "game/ui/form6.h"
+#include "menus/ui/form3.h"
 #include "shared/suona.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@ App::~App() {
     shared::setSuonoAttivo({});
     form8_.unload();
     form6_.unload();
+    form3_.unload();
     form1_.reset();
 }
 
@@ -81,6 +83,14 @@ void App::scaricaRecord() {}
 void App::mostraRecord(bool) {}
 void App::mostraEditorVocabolario() {}
 void App::mostraEditorDizionario() {}
-void App::mostraInformazioni() {}
+
+void App::mostraInformazioni() {
+    form3_.unload();
+    form3_.load(*this)->show();
+}
+
+menus::Form3* App::informazioni() const {
+    return form3_.get();
+}
 
 } // namespace app

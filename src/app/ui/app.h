@@ -13,6 +13,9 @@
 namespace game {
 class Form6;
 }
+namespace menus {
+class Form3;
+}
 
 namespace app {
 
@@ -49,11 +52,13 @@ public:
     void mostraEditorVocabolario() override;
     void mostraEditorDizionario() override;
     void mostraInformazioni() override;
+    menus::Form3* informazioni() const;
 
 private:
     std::unique_ptr<game::Form1> form1_;
     platform::WindowSlot<game::Form8> form8_;
     platform::WindowSlot<game::Form6> form6_;
+    platform::WindowSlot<menus::Form3> form3_;
 };
 
 } // namespace app
