@@ -1,6 +1,7 @@
 #include "app/ui/app.h"
 
 #include "game/ui/form6.h"
+#include "menus/ui/form3.h"
 #include "results/ui/form2.h"
 #include "results/ui/form4.h"
 #include "shared/suona.h"
@@ -19,6 +20,7 @@ App::~App() {
     form6_.unload();
     form2_.unload();
     form4_.unload();
+    form3_.unload();
     form1_.reset();
 }
 
@@ -110,10 +112,18 @@ results::Form4* App::record() const {
     return form4_.get();
 }
 
-// The editors and the about box are not built yet: until they are, these do
-// nothing and the game goes on as if they had closed at once.
+// The editors are not built yet: until they are, these do nothing and the
+// game goes on as if they had closed at once.
 void App::mostraEditorVocabolario() {}
 void App::mostraEditorDizionario() {}
-void App::mostraInformazioni() {}
+
+void App::mostraInformazioni() {
+    form3_.unload();
+    form3_.load(*this)->show();
+}
+
+menus::Form3* App::informazioni() const {
+    return form3_.get();
+}
 
 } // namespace app

@@ -19,6 +19,9 @@ namespace results {
 class Form2;
 class Form4;
 } // namespace results
+namespace menus {
+class Form3;
+}
 
 namespace app {
 
@@ -59,6 +62,7 @@ public:
     void mostraEditorVocabolario() override;
     void mostraEditorDizionario() override;
     void mostraInformazioni() override;
+    menus::Form3* informazioni() const;
 
 private:
     std::unique_ptr<game::Form1> form1_;
@@ -66,6 +70,7 @@ private:
     platform::WindowSlot<game::Form6> form6_;
     platform::WindowSlot<results::Form2> form2_;
     platform::WindowSlot<results::Form4> form4_;
+    platform::WindowSlot<menus::Form3> form3_;
 };
 
 } // namespace app

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -66,6 +67,47 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Text1_LostFocus();
+
+    // Menu commands (src/menus/ui/form1_menus.cpp); "&Nuova Partita" is
+    // menuNuovo_Click above.
+    void MenuHI_Click();
+    void menuVocabola_Click();
+    void MenuVocabPri_Click();
+    void MenuFine_Click();
+    void MenuSuono_Click();
+    void Menuita_Click();
+    void Menuing_Click();
+    void Menulat_Click();
+    void MenuBim_Click();
+    void MenuDubo_Click();
+    void MenuMedio_Click();
+    void MenuExpert_Click();
+    void menu30s_Click();
+    void Menu60s_Click();
+    void Menu90s_Click();
+    void Menu300s_Click();
+    void menuL1_Click();
+    void menuL2_Click();
+    void menuL3_Click();
+    void MenuAmmesse_Click();
+    void menuHelp_Click();
+    void menuMail_Click();
+    void MenuPHP_Click();
+    void MenuInfo_Click();
+
+    // Pointer feedback and the web link (src/menus/ui/form1_pointer.cpp).
+    void Form_MouseMove();
+    void Label10_MouseMove();
+    void Label11_MouseMove();
+    void Label7_MouseMove();
+    void Picture3_MouseMove();
+    void Label12_MouseMove();
+    void Label12_Click();
+    // Shows the hand of Picture4 as the screen-wide pointer: every web link
+    // of the program points with it.
+    void puntatoreMano() const;
+    // The hot spot of Picture4's hand, at the fingertip.
+    static constexpr QPoint kPuntaMano{14, 7};
 
     // Indexes 0 up to the count of a found-word list, compared exactly.
     static bool inLista(const QListWidget* lista, const QString& parola);
@@ -136,6 +178,17 @@ private:
     void creaMenu();
     void collegaGestori();
     void spostaColonna();
+    // The menu commands' connections (src/menus/ui/form1_menus.cpp) and the
+    // hover handlers' (src/menus/ui/form1_pointer.cpp).
+    void collegaMenu();
+    void collegaPuntatore();
+    // Steps the option and editor commands share.
+    void sceltaDurata(int indice);
+    void sceltaLivello(int indice);
+    void sceltaLingua(int indice);
+    void sceltaSpessore(int indice);
+    void riavvioAnnunciato();
+    void apriEditor(void (Applicazione::*mostra)());
 
     Applicazione& app_;
     QProxyStyle* stileMenu_ = nullptr;

@@ -127,7 +127,8 @@ void Form1::creaControlli() {
                         tahoma(8.25, true), true, true);
     // The link stands on the system's window-background colour (that of a
     // text box), not on the green of the form.
-    Label12 = makeLabel(client, QStringLiteral("www.rinzo.example"), QColor(0x00, 0x00, 0xC0),
+    // Its caption, the home page's address, is set with the links' handlers.
+    Label12 = makeLabel(client, QString(), QColor(0x00, 0x00, 0xC0),
                         QGuiApplication::palette().color(QPalette::Base), 5310, 4590, 1995, 255,
                         tahoma(9, true, true), true, true);
     Label12->setToolTip(QStringLiteral("Visita il sito dell'autore"));
@@ -146,7 +147,7 @@ void Form1::creaControlli() {
         Picture4->setPixmap(QPixmap(platform::resolveName(QStringLiteral("mano.png"))));
     // The link's own pointer is the hand, its hot spot at the fingertip.
     if (!Picture4->pixmap().isNull())
-        Label12->setCursor(QCursor(Picture4->pixmap(), 14, 7));
+        Label12->setCursor(QCursor(Picture4->pixmap(), kPuntaMano.x(), kPuntaMano.y()));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -259,6 +260,7 @@ void Form1::collegaGestori() {
             connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
     }
     platform::collega(menuNuovo, &QAction::triggered, this, [this] { menuNuovo_Click(); });
+    collegaMenu();
 }
 
 void Form1::spostaColonna() {

@@ -195,11 +195,9 @@ void Form4::Text2_MouseMove() {
 }
 
 void Form4::Label7_MouseMove() {
-    // The hand is the picture the main window keeps, its hot spot at the
-    // fingertip.
-    platform::setScreenPointer(platform::Pointer::Custom);
+    // The same hand as every web link: the picture the main window keeps.
     if (const game::Form1* principale = app_.principale())
-        platform::setScreenPointerImage(principale->Picture4->pixmap(), 14, 7);
+        principale->puntatoreMano();
 }
 
 void Form4::closeEvent(QCloseEvent* event) {

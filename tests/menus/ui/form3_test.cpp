@@ -1,0 +1,172 @@
+// The about box: its design, the notice it closes, its links and pointers.
+
+#include "menu_fixture.h"
+#include "menus/links.h"
+#include "platform/geometry.h"
+#include "platform/ui/pointer.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class AboutTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        folder.copyFromStage(QStringLiteral("mano.png"));
+        folder.copyFromStage(QStringLiteral("verbagora.png"));
+        app.reset();
+        avvia();
+    }
+    void TearDown() override {
+        platform::setScreenPointer(platform::Pointer::Default);
+        MenuFixture::TearDown();
+    }
+    menus::Form3& apri() {
+        form().MenuInfo_Click();
+        pump(20);
+        return *informazioni();
+    }
+    static const QCursor* schermo() { return QGuiApplication::overrideCursor(); }
+};
+
+TEST_F(AboutTest, ShowsTheLogoTheIconAndTheVersionAsDesigned) {
+    menus::Form3& f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Il Verbagora - Informazioni"));
+
+    EXPECT_EQ(f.size(), QSize(platform::twips(9300), platform::twips(5895)));
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    const QRect schermo = f.screen()->geometry();
+    EXPECT_EQ(f.pos(), schermo.topLeft() + QPoint((schermo.width() - f.width()) / 2,
+                                                  (schermo.height() - f.height()) / 2));
+
+    EXPECT_EQ(f.Picture2->pixmap().toImage(),
+              QPixmap(folder.filePath(QStringLiteral("verbagora.gif"))).toImage());
+    EXPECT_EQ(f.Picture2->size(), f.Picture2->pixmap().size());
+    EXPECT_EQ(f.Picture3->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Versione 3.1.0"));
+    EXPECT_EQ(f.Picture1->pixmap().size(), QSize(60, 47));
+    EXPECT_EQ(f.Picture1->toolTip(), QStringLiteral("Software Italiano"));
+    EXPECT_EQ(f.Command3d1->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(f.Command3d1->toolTip(), QStringLiteral("Fatto"));
+
+    struct Link {
+        QLabel* label;
+        const char* testo;
+        QString suggerimento;
+        int left, top, width, height;
+    } link[] = {
+        {f.Label3, menus::kPostaAutore, QStringLiteral("Clicca per mandare una mail all'autore"),
+         7350, 4050, 1605, 255},
+        {f.Label6, menus::kSitoAutore, QStringLiteral("Clicca per visitare la \"Rinzo home page\""),
+         6780, 4410, 2175, 255},
+    };
+    for (const Link& l : link) {
+        SCOPED_TRACE(l.testo);
+        EXPECT_EQ(l.label->text(), QLatin1String(l.testo));
+        EXPECT_EQ(l.label->toolTip(), l.suggerimento);
+        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+        EXPECT_TRUE(l.label->font().bold());
+        EXPECT_TRUE(l.label->font().underline());
+        EXPECT_FALSE(l.label->autoFillBackground());
+        EXPECT_EQ(l.label->geometry(), QRect(platform::twips(l.left), platform::twips(l.top),
+                                             platform::twips(l.width), platform::twips(l.height)));
+        // The address shows whole.
+        EXPECT_LE(QFontMetrics(l.label->font()).horizontalAdvance(l.label->text()),
+                  l.label->width());
+        EXPECT_EQ(l.label->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(l.label->cursor().pixmap().size(), QSize(32, 32));
+    }
+    EXPECT_EQ(f.Label6->cursor().hotSpot(), QPoint(12, 6));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.isModal());
+}
+
+TEST_F(AboutTest, ANoticeClosesWhenTheBoxIsActivated) {
+    app->avvisa(QStringLiteral("OOPS!"), QStringLiteral("Prova"), QStringLiteral("testo"));
+    ASSERT_NE(app->avviso(), nullptr);
+    menus::Form3& f = apri();
+    EXPECT_EQ(app->avviso(), nullptr) << "opening closes it";
+    app->avvisa(QStringLiteral("OOPS!"), QStringLiteral("Prova"), QStringLiteral("testo"));
+    ASSERT_NE(app->avviso(), nullptr);
+    QEvent attivazione(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &attivazione);
+    EXPECT_EQ(app->avviso(), nullptr);
+}
+
+TEST_F(AboutTest, TheLinksHandTheirTargetsToTheDesktopAndTheBoxStays) {
+    inGioco();
+    menus::Form3& f = apri();
+    for (QLabel* l : {f.Label3, f.Picture2, f.Label6})
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+    QTest::mouseClick(f.Label6, Qt::RightButton, {}, f.Label6->rect().center());
+    EXPECT_EQ(services.desktop.targets,
+              (QStringList{menus::linkPosta(), menus::linkPosta(), menus::linkSito()}));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(form().Timer1->isActive()) << "the game goes on";
+}
+
+TEST_F(AboutTest, ThePointerIsTheIconOverTheMailTheHandOverTheWebAndTheArrowElsewhere) {
+    menus::Form3& f = apri();
+    // A first move that counts: the mouse may stand where the box opened.
+    QTest::mouseMove(&f, QPoint(2, 2));
+    QTest::mouseMove(&f, QPoint(3, 3));
+    const struct {
+        const char* nome;
+        QWidget* dove;
+        platform::Pointer tipo;
+        Qt::CursorShape forma;
+    } casi[] = {
+        {"mail link", f.Label3, platform::Pointer::Icon, Qt::BitmapCursor},
+        {"background", &f, platform::Pointer::Arrow, Qt::ArrowCursor},
+        {"web link", f.Label6, platform::Pointer::Custom, Qt::BitmapCursor},
+        {"OK button", f.Command3d1, platform::Pointer::Arrow, Qt::ArrowCursor},
+        {"logo", f.Picture2, platform::Pointer::Icon, Qt::BitmapCursor},
+        {"version, no handler", f.Label2, platform::Pointer::Icon, Qt::BitmapCursor},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTest::mouseMove(c.dove, c.dove == &f ? QPoint(4, 4) : c.dove->rect().center());
+        EXPECT_EQ(platform::screenPointer(), c.tipo);
+        ASSERT_NE(schermo(), nullptr);
+        EXPECT_EQ(schermo()->shape(), c.forma);
+        if (c.tipo == platform::Pointer::Custom) {
+            // The main window's hand, not the link's own.
+            EXPECT_EQ(schermo()->hotSpot(), game::Form1::kPuntaMano);
+            EXPECT_EQ(schermo()->pixmap().toImage(), form().Picture4->pixmap().toImage());
+        }
+    }
+}
+
+TEST_F(AboutTest, OkSetsTheArrowAndUnloadsTheBox) {
+    QPointer<menus::Form3> f = &apri();
+    platform::setScreenPointer(platform::Pointer::Icon);
+    QTest::keyClick(f, Qt::Key_Escape);
+    f->close();
+    pump();
+    ASSERT_TRUE(f && f->isVisible()) << "only OK closes it";
+    QTest::mouseClick(f->Command3d1, Qt::LeftButton);
+    EXPECT_EQ(platform::screenPointer(), platform::Pointer::Arrow);
+    pump();
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(informazioni(), nullptr);
+    apri();
+    EXPECT_TRUE(informazioni()->isVisible());
+}
+
+TEST_F(AboutTest, AMissingLogoIsARunTimeError) {
+    folder.remove(QStringLiteral("verbagora.gif"));
+    try {
+        app->mostraInformazioni();
+        FAIL() << "no error";
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number(), platform::kFileNotFound);
+    }
+    EXPECT_EQ(informazioni(), nullptr);
+}
+
+} // namespace
