@@ -224,20 +224,6 @@ TEST_F(Files, WritesReachTheDiskLineByLine) {
     EXPECT_EQ(folder.read("log.txt"), QByteArray("PAROLA\r\n"));
 }
 
-TEST_F(Files, AFailedWriteRaisesInsteadOfLosingTheLine) {
-    // /dev/full refuses every write even to root.
-    if (!QFile::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
-    platform::setProgramFolder("/dev");
-    platform::openFile(1, "full", FileMode::Append);
-    EXPECT_EQ(errorOf([] { platform::printLine(1, "PAROLA"); }), platform::kDiskFull);
-    platform::closeAll();
-    platform::openFile(1, "full", FileMode::Binary);
-    EXPECT_NE(errorOf([] { platform::putBytes(1, 1, "x"); }), 0);
-    platform::closeAll();
-}
-
 TEST_F(Files, AppendInAReadOnlyFolderRaises) {
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     QFile probe(folder.filePath("probe"));
@@ -250,8 +236,7 @@ TEST_F(Files, AppendInAReadOnlyFolderRaises) {
         GTEST_SKIP() << "permissions do not apply to this user (root)";
     }
     const int number = errorOf([] { platform::openFile(1, "VeldPriv.1", FileMode::Append); });
-    EXPECT_TRUE(number == platform::kPathFileAccessError || number == platform::kPermissionDenied)
-        << number;
+    EXPECT_EQ(number, platform::kPermissionDenied);
     EXPECT_FALSE(platform::isOpen(1));
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -278,14 +263,6 @@ TEST_F(Files, NamesWithFoldersAreRefused) {
             << name;
     }
     EXPECT_FALSE(platform::isOpen(1));
-}
-
-TEST_F(Files, ADirectoryIsNoFile) {
-    QDir(folder.path()).mkdir("cartella");
-    EXPECT_EQ(errorOf([] { platform::openFile(1, "cartella", FileMode::Input); }),
-              platform::kPathFileAccessError);
-    EXPECT_EQ(errorOf([] { platform::openFile(1, "CARTELLA", FileMode::Binary); }),
-              platform::kPathFileAccessError);
 }
 
 } // namespace

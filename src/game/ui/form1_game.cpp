@@ -244,10 +244,7 @@ void Form1::Command2_Click() {
             return;
         }
         platform::closeAll();
-        const int voc = platform::freeFile();
-        platform::openFile(voc, shared::nomeVocabolario(s.lingua), platform::FileMode::Append);
-        platform::printLine(voc, parola);
-        platform::closeFile(voc);
+        shared::aggiungiVocabolario(s.lingua, parola);
         if (s.sceltaParola == 2 || partita != inizioPartita) {
             AzzeraParola();
             return;

@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/names.h"
 #include "platform/ui/fonts.h"
+#include "shared/word_rules.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -137,17 +138,10 @@ void Form6::Form_Load() {
     if (Form1* principale = app_.form1Ptr())
         principale->Timer1->stop();
 
-    if (platform::fileExists(kRegole)) {
-        QString regole;
-        const int numero = platform::freeFile();
-        platform::openFile(numero, kRegole, platform::FileMode::Input);
-        while (!platform::atEnd(numero))
-            regole += platform::lineInput(numero) + QStringLiteral("\r\n");
-        platform::closeFile(numero);
-        Text1->setPlainText(regole);
-    } else {
+    if (const auto regole = shared::leggiRegole(QStringLiteral("\r\n")))
+        Text1->setPlainText(*regole);
+    else
         Text1->setPlainText(QStringLiteral("File REGPAROL.txt non trovato"));
-    }
 }
 
 void Form6::Form_Activate() {

@@ -1,0 +1,217 @@
+#include "shared/vocabulary_lines.h"
+
+#include "platform/text.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace shared {
+
+namespace {
+
+// The upper case of every 8-bit character, as platform::ucase makes it; a
+// value above 255 leaves the 8-bit set.
+const std::array<char16_t, 256>& maiuscole() {
+    static const std::array<char16_t, 256> tabella = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = QChar(char16_t(b)).toUpper().unicode();
+        return t;
+    }();
+    return tabella;
+}
+
+size_t hashRiga(const char* dati, qsizetype lunghezza) {
+    return qHash(QByteArrayView(dati, lunghezza), size_t(0));
+}
+
+constexpr qsizetype kMaxTesto = std::numeric_limits<quint32>::max() - 1;
+
+} // namespace
+
+void RigheVocabolario::svuota() {
+    testo_.clear();
+    posti_.clear();
+    occupati_ = 0;
+    altre_.clear();
+}
+
+void RigheVocabolario::carica(QByteArray contenuto) {
+    svuota();
+    // A last line without its end reads as if it had one (a final CR is
+    // dropped either way).
+    if (!contenuto.isEmpty() && !contenuto.endsWith('\n'))
+        contenuto.append('\n');
+    if (contenuto.size() > kMaxTesto)
+        contenuto.truncate(kMaxTesto);
+    const qsizetype righe = contenuto.count('\n');
+    ingrandisci(std::bit_ceil(size_t(righe + righe / 2 + 16)));
+
+    // The lines are upper-cased in place, each moving only towards the
+    // start; `tenuti` bytes at the start hold the lines kept so far.
+    testo_ = std::move(contenuto);
+    char* dati = testo_.data();
+    const qsizetype totale = testo_.size();
+    qsizetype tenuti = 0;
+    qsizetype letto = 0;
+    while (letto < totale) {
+        const auto* a =
+            static_cast<const char*>(std::memchr(dati + letto, '\n', size_t(totale - letto)));
+        const qsizetype fineRiga = a ? a - dati : totale;
+        qsizetype lunghezza = fineRiga - letto;
+        if (lunghezza > 0 && dati[fineRiga - 1] == '\r')
+            --lunghezza;
+        const qsizetype inizio = letto;
+        letto = fineRiga + 1;
+        if (lunghezza == 0)
+            continue;
+
+        const auto& tabella = maiuscole();
+        bool fuori = false;
+        for (qsizetype i = 0; i < lunghezza && !fuori; ++i)
+            fuori = tabella[uchar(dati[inizio + i])] > 0xFF;
+        if (fuori) {
+            altre_.insert(platform::ucase(QString::fromLatin1(dati + inizio, lunghezza)));
+            continue;
+        }
+        for (qsizetype i = 0; i < lunghezza; ++i)
+            dati[tenuti + i] = char(tabella[uchar(dati[inizio + i])]);
+        const size_t hash = hashRiga(dati + tenuti, lunghezza);
+        if (trova(dati + tenuti, lunghezza, hash) >= 0)
+            continue;
+        dati[tenuti + lunghezza] = '\n';
+        inserisci(quint32(tenuti), hash);
+        tenuti += lunghezza + 1;
+    }
+    testo_.truncate(tenuti);
+    testo_.squeeze();
+}
+
+bool RigheVocabolario::aggiungi(QByteArrayView riga) {
+    if (riga.contains('\n') || testo_.size() + riga.size() + 1 > kMaxTesto)
+        return false;
+    if (riga.isEmpty())
+        return true;
+    const auto& tabella = maiuscole();
+    QByteArray maiuscola(riga.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < riga.size(); ++i) {
+        const char16_t c = tabella[uchar(riga[i])];
+        if (c > 0xFF) {
+            altre_.insert(platform::ucase(QString::fromLatin1(riga)));
+            return true;
+        }
+        maiuscola[i] = char(c);
+    }
+    const size_t hash = hashRiga(maiuscola.constData(), maiuscola.size());
+    if (trova(maiuscola.constData(), maiuscola.size(), hash) >= 0)
+        return true;
+    if ((occupati_ + 1) * 3 > posti_.size() * 2)
+        ingrandisci(std::max<size_t>(16, posti_.size() * 2));
+    const auto posizione = quint32(testo_.size());
+    testo_ += maiuscola;
+    testo_ += '\n';
+    inserisci(posizione, hash);
+    return true;
+}
+
+bool RigheVocabolario::contiene(const QString& parola) const {
+    if (parola.isEmpty())
+        return false;
+    for (const QChar c : parola) {
+        // No line holds a line end.
+        if (c == QLatin1Char('\n'))
+            return false;
+        if (c.unicode() > 0xFF)
+            return altre_.contains(parola);
+    }
+    const QByteArray byte = parola.toLatin1();
+    return trova(byte.constData(), byte.size(), hashRiga(byte.constData(), byte.size())) >= 0;
+}
+
+qsizetype RigheVocabolario::trova(const char* parola, qsizetype lunghezza, size_t hash) const {
+    if (posti_.empty())
+        return -1;
+    const size_t maschera = posti_.size() - 1;
+    for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+        const quint32 posto = posti_[i];
+        if (posto == 0)
+            return -1;
+        const qsizetype dove = qsizetype(posto) - 1;
+        if (dove + lunghezza < testo_.size() && testo_.at(dove + lunghezza) == '\n' &&
+            std::memcmp(testo_.constData() + dove, parola, size_t(lunghezza)) == 0)
+            return dove;
+    }
+}
+
+void RigheVocabolario::inserisci(quint32 posizione, size_t hash) {
+    const size_t maschera = posti_.size() - 1;
+    size_t i = hash & maschera;
+    while (posti_[i] != 0)
+        i = (i + 1) & maschera;
+    posti_[i] = posizione + 1;
+    ++occupati_;
+}
+
+void RigheVocabolario::ingrandisci(size_t capienza) {
+    std::vector<quint32> vecchi(capienza, 0);
+    vecchi.swap(posti_);
+    occupati_ = 0;
+    for (const quint32 posto : vecchi) {
+        if (posto == 0)
+            continue;
+        const qsizetype dove = qsizetype(posto) - 1;
+        const char* inizio = testo_.constData() + dove;
+        const auto* fine =
+            static_cast<const char*>(std::memchr(inizio, '\n', size_t(testo_.size() - dove)));
+        inserisci(posto - 1, hashRiga(inizio, fine - inizio));
+    }
+}
+
+void CercaRiga::fineRiga() {
+    // A CR before the line end is not part of the line.
+    const qsizetype l = parola_.size();
+    if (l > 0 && uguale_ && (lunghezza_ == l || (lunghezza_ == l + 1 && ultimo_ == '\r')))
+        trovata_ = true;
+    lunghezza_ = 0;
+    uguale_ = true;
+    ultimo_ = 0;
+}
+
+bool CercaRiga::prendi(QByteArrayView pezzo) {
+    const auto& tabella = maiuscole();
+    const qsizetype l = parola_.size();
+    const char* p = pezzo.data();
+    const char* const fine = p + pezzo.size();
+    while (p < fine && !trovata_) {
+        if (lunghezza_ > l + 1) {
+            // Too long to match: on to the next line end.
+            const auto* a = static_cast<const char*>(std::memchr(p, '\n', size_t(fine - p)));
+            if (!a)
+                return true;
+            p = a;
+        }
+        const char c = *p++;
+        if (c == '\n') {
+            fineRiga();
+            continue;
+        }
+        if (lunghezza_ < l)
+            uguale_ = uguale_ && tabella[uchar(c)] == parola_.at(lunghezza_).unicode();
+        ++lunghezza_;
+        ultimo_ = c;
+    }
+    return !trovata_;
+}
+
+bool CercaRiga::trovata() {
+    if (!trovata_ && lunghezza_ > 0)
+        fineRiga();
+    return trovata_;
+}
+
+} // namespace shared

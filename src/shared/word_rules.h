@@ -1,0 +1,26 @@
+#pragma once
+// The word-rules text "REGPAROL.TXT", shown by the acceptance dialog, the
+// word-rules command and the vocabulary editor's help.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace shared {
+
+inline constexpr char kNomeRegole[] = "REGPAROL.TXT";
+
+// The most of the file that is read: the rules are a page of text, and a
+// file far larger would only freeze the window that shows it.
+inline constexpr qint64 kMaxRegole = 1024 * 1024;
+
+// The rules, each line followed by `fineRiga` (CR LF for the dialog and the
+// command, CR for the editor). Lines are read as platform::lineInput reads
+// them: they end at CR LF or LF, the last may lack its end, characters are
+// 8-bit Latin-1. A file longer than kMaxRegole bytes is read as if it ended
+// there. None when the file is missing, a symbolic link or a special file.
+// A read error raises RuntimeError.
+std::optional<QString> leggiRegole(const QString& fineRiga);
+
+} // namespace shared
