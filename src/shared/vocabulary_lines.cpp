@@ -175,7 +175,8 @@ void RigheVocabolario::ingrandisci(size_t capienza) {
 void CercaRiga::fineRiga() {
     // A CR before the line end is not part of the line.
     const qsizetype l = parola_.size();
-    if (l > 0 && uguale_ && (lunghezza_ == l || (lunghezza_ == l + 1 && ultimo_ == '\r')))
+    const qsizetype riga = ultimo_ == '\r' ? lunghezza_ - 1 : lunghezza_;
+    if (l > 0 && uguale_ && riga == l)
         trovata_ = true;
     lunghezza_ = 0;
     uguale_ = true;
