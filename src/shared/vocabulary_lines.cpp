@@ -2,8 +2,6 @@
 
 #include "platform/text.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -26,8 +24,18 @@ const std::array<char16_t, 256>& maiuscole() {
     return tabella;
 }
 
-size_t hashRiga(const char* dati, qsizetype lunghezza) {
-    return qHash(QByteArrayView(dati, lunghezza), size_t(0));
+// FNV-1a over the bytes, then the finaliser of MurmurHash3 so that the low
+// bits, which choose the slot, depend on every byte.
+quint32 hashRiga(const char* dati, qsizetype lunghezza) {
+    quint64 h = 14695981039346656037ull;
+    for (qsizetype i = 0; i < lunghezza; ++i)
+        h = (h ^ uchar(dati[i])) * 1099511628211ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return quint32(h);
 }
 
 constexpr qsizetype kMaxTesto = std::numeric_limits<quint32>::max() - 1;
@@ -49,16 +57,16 @@ void RigheVocabolario::carica(QByteArray contenuto) {
         contenuto.append('\n');
     if (contenuto.size() > kMaxTesto)
         contenuto.truncate(kMaxTesto);
-    const qsizetype righe = contenuto.count('\n');
-    ingrandisci(std::bit_ceil(size_t(righe + righe / 2 + 16)));
 
     // The lines are upper-cased in place, each moving only towards the
     // start; `tenuti` bytes at the start hold the lines kept so far.
     testo_ = std::move(contenuto);
     char* dati = testo_.data();
     const qsizetype totale = testo_.size();
+    const auto& tabella = maiuscole();
     qsizetype tenuti = 0;
     qsizetype letto = 0;
+    qsizetype righe = 0;
     while (letto < totale) {
         const auto* a =
             static_cast<const char*>(std::memchr(dati + letto, '\n', size_t(totale - letto)));
@@ -70,8 +78,6 @@ void RigheVocabolario::carica(QByteArray contenuto) {
         letto = fineRiga + 1;
         if (lunghezza == 0)
             continue;
-
-        const auto& tabella = maiuscole();
         bool fuori = false;
         for (qsizetype i = 0; i < lunghezza && !fuori; ++i)
             fuori = tabella[uchar(dati[inizio + i])] > 0xFF;
@@ -81,15 +87,44 @@ void RigheVocabolario::carica(QByteArray contenuto) {
         }
         for (qsizetype i = 0; i < lunghezza; ++i)
             dati[tenuti + i] = char(tabella[uchar(dati[inizio + i])]);
-        const size_t hash = hashRiga(dati + tenuti, lunghezza);
-        if (trova(dati + tenuti, lunghezza, hash) >= 0)
-            continue;
         dati[tenuti + lunghezza] = '\n';
-        inserisci(quint32(tenuti), hash);
         tenuti += lunghezza + 1;
+        ++righe;
     }
     testo_.truncate(tenuti);
     testo_.squeeze();
+
+    // The table, sized once for every line (at most four slots in five
+    // taken), is filled a batch at a time: the slots of a batch are fetched
+    // from memory together rather than one after the other.
+    ingrandisci(std::bit_ceil(size_t(righe + righe / 4 + 16)));
+    constexpr int kLotto = 16;
+    struct Riga {
+        quint32 posizione;
+        qsizetype lunghezza;
+        quint32 hash;
+    };
+    Riga lotto[kLotto];
+    const char* testo = testo_.constData();
+    const size_t maschera = posti_.size() - 1;
+    qsizetype dove = 0;
+    while (dove < tenuti) {
+        int n = 0;
+        while (n < kLotto && dove < tenuti) {
+            const auto* a =
+                static_cast<const char*>(std::memchr(testo + dove, '\n', size_t(tenuti - dove)));
+            const qsizetype lunghezza = a - (testo + dove);
+            const quint32 hash = hashRiga(testo + dove, lunghezza);
+            __builtin_prefetch(&posti_[hash & maschera]);
+            lotto[n++] = {quint32(dove), lunghezza, hash};
+            dove += lunghezza + 1;
+        }
+        // A line held twice keeps one slot.
+        for (int k = 0; k < n; ++k) {
+            if (trova(testo + lotto[k].posizione, lotto[k].lunghezza, lotto[k].hash) < 0)
+                inserisci(lotto[k].posizione, lotto[k].hash);
+        }
+    }
 }
 
 bool RigheVocabolario::aggiungi(QByteArrayView riga) {
@@ -107,11 +142,9 @@ bool RigheVocabolario::aggiungi(QByteArrayView riga) {
         }
         maiuscola[i] = char(c);
     }
-    const size_t hash = hashRiga(maiuscola.constData(), maiuscola.size());
+    const quint32 hash = hashRiga(maiuscola.constData(), maiuscola.size());
     if (trova(maiuscola.constData(), maiuscola.size(), hash) >= 0)
         return true;
-    if ((occupati_ + 1) * 3 > posti_.size() * 2)
-        ingrandisci(std::max<size_t>(16, posti_.size() * 2));
     const auto posizione = quint32(testo_.size());
     testo_ += maiuscola;
     testo_ += '\n';
@@ -133,42 +166,46 @@ bool RigheVocabolario::contiene(const QString& parola) const {
     return trova(byte.constData(), byte.size(), hashRiga(byte.constData(), byte.size())) >= 0;
 }
 
-qsizetype RigheVocabolario::trova(const char* parola, qsizetype lunghezza, size_t hash) const {
+qsizetype RigheVocabolario::trova(const char* parola, qsizetype lunghezza, quint32 hash) const {
     if (posti_.empty())
         return -1;
     const size_t maschera = posti_.size() - 1;
     for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
-        const quint32 posto = posti_[i];
-        if (posto == 0)
+        const Posto& posto = posti_[i];
+        if (posto.posizione == 0)
             return -1;
-        const qsizetype dove = qsizetype(posto) - 1;
+        if (posto.hash != hash)
+            continue;
+        const qsizetype dove = qsizetype(posto.posizione) - 1;
         if (dove + lunghezza < testo_.size() && testo_.at(dove + lunghezza) == '\n' &&
             std::memcmp(testo_.constData() + dove, parola, size_t(lunghezza)) == 0)
             return dove;
     }
 }
 
-void RigheVocabolario::inserisci(quint32 posizione, size_t hash) {
+void RigheVocabolario::inserisci(quint32 posizione, quint32 hash) {
+    // At most four slots in five taken.
+    if ((occupati_ + 1) * 5 > posti_.size() * 4)
+        ingrandisci(std::max<size_t>(16, posti_.size() * 2));
     const size_t maschera = posti_.size() - 1;
     size_t i = hash & maschera;
-    while (posti_[i] != 0)
+    while (posti_[i].posizione != 0)
         i = (i + 1) & maschera;
-    posti_[i] = posizione + 1;
+    posti_[i] = {posizione + 1, hash};
     ++occupati_;
 }
 
 void RigheVocabolario::ingrandisci(size_t capienza) {
-    std::vector<quint32> vecchi(capienza, 0);
+    std::vector<Posto> vecchi(capienza);
     vecchi.swap(posti_);
-    occupati_ = 0;
-    for (const quint32 posto : vecchi) {
-        if (posto == 0)
+    const size_t maschera = posti_.size() - 1;
+    for (const Posto& posto : vecchi) {
+        if (posto.posizione == 0)
             continue;
-        const qsizetype dove = qsizetype(posto) - 1;
-        const char* inizio = testo_.constData() + dove;
-        const auto* fine =
-            static_cast<const char*>(std::memchr(inizio, '\n', size_t(testo_.size() - dove)));
-        inserisci(posto - 1, hashRiga(inizio, fine - inizio));
+        size_t i = posto.hash & maschera;
+        while (posti_[i].posizione != 0)
+            i = (i + 1) & maschera;
+        posti_[i] = posto;
     }
 }
 

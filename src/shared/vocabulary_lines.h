@@ -28,15 +28,22 @@ public:
     qsizetype dimensione() const { return testo_.size(); }
 
 private:
-    void inserisci(quint32 posizione, size_t hash);
-    qsizetype trova(const char* parola, qsizetype lunghezza, size_t hash) const;
+    // A line's place in testo_ (plus one; 0 is a free slot) and its hash,
+    // which both places the slot and spares looking at the text of lines
+    // that only share the slot.
+    struct Posto {
+        quint32 posizione = 0;
+        quint32 hash = 0;
+    };
+
+    void inserisci(quint32 posizione, quint32 hash);
+    qsizetype trova(const char* parola, qsizetype lunghezza, quint32 hash) const;
     void ingrandisci(size_t capienza);
 
     // Every line upper-cased and ended by LF, one after another.
     QByteArray testo_;
-    // Open addressing over the lines' positions in testo_ (position + 1; 0
-    // is a free slot).
-    std::vector<quint32> posti_;
+    // Open addressing over the lines, each held once.
+    std::vector<Posto> posti_;
     size_t occupati_ = 0;
     // Lines whose upper case leaves the 8-bit set (a Latin-1 y with
     // diaeresis or micro sign), kept as text.

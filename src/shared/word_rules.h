@@ -11,9 +11,11 @@ namespace shared {
 
 inline constexpr char kNomeRegole[] = "REGPAROL.TXT";
 
-// The most of the file that is read: the rules are a page of text, and a
-// file far larger would only freeze the window that shows it.
-inline constexpr qint64 kMaxRegole = 1024 * 1024;
+// The most of the file that is read: the rules are a page of text (under
+// 1 KB), and the text box lays out a long line without blanks in a time
+// that grows with the square of its length (64 KB: about half a second,
+// 1 MB: minutes).
+inline constexpr qint64 kMaxRegole = 64 * 1024;
 
 // The rules, each line followed by `fineRiga` (CR LF for the dialog and the
 // command, CR for the editor). Lines are read as platform::lineInput reads
