@@ -2,17 +2,14 @@
 // error, leaves no file open, and what it read, written and read again,
 // settles after one round.
 
+#include "fuzz_folder.h"
 #include "game/settings_file.h"
 #include "platform/files.h"
 #include "platform/names.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdint>
 
 namespace {
-QTemporaryDir* cartella = nullptr;
 
 // The options of a text in the format the writer makes, read over the
 // defaults.
@@ -25,19 +22,13 @@ game::OpzioniIni rilette(const QString& testo) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cartella = new QTemporaryDir;
-    platform::setProgramFolder(cartella->path());
+    fuzz::usaCartella();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(cartella->filePath(QStringLiteral("VELDRIN.INI")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            __builtin_trap();
-    }
+    const QByteArray bytes = fuzz::comeByte(data, size);
+    fuzz::scrivi(QStringLiteral("VELDRIN.INI"), bytes);
 
     game::OpzioniIni letto;
     game::leggiIni(letto);

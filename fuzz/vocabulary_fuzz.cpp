@@ -3,22 +3,20 @@
 // line-by-line reading, whether the lines are held in memory (and a line
 // added to them) or the file is read piece by piece.
 
+#include "fuzz_folder.h"
 #include "platform/files.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "shared/vocabulary.h"
 #include "shared/vocabulary_lines.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-QTemporaryDir* cartella = nullptr;
 
 [[noreturn]] void fallito(const char* cosa, const QString& parola) {
     std::fprintf(stderr, "%s disagrees with the line-by-line reading on \"%s\"\n", cosa,
@@ -45,8 +43,7 @@ bool cercaAPezzi(const QByteArray& contenuto, const QString& parola, qsizetype p
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cartella = new QTemporaryDir;
-    platform::setProgramFolder(cartella->path());
+    fuzz::usaCartella();
     return 0;
 }
 
@@ -62,12 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray contenuto = bytes.left(taglio);
     QByteArray aggiunta = bytes.mid(taglio);
     aggiunta.replace('\n', 'x');
-    {
-        QFile file(cartella->filePath(QStringLiteral("VeldPriv.1")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(contenuto) != contenuto.size())
-            __builtin_trap();
-    }
+    fuzz::scrivi(QStringLiteral("VeldPriv.1"), contenuto);
 
     const QStringList righe = shared::leggiVocabolario(1);
     nessunFileAperto();

@@ -1,17 +1,14 @@
 // Any bytes as the word-rules file: the reader gives exactly the lines that
 // the program's line input reads, each followed by the caller's line end.
 
+#include "fuzz_folder.h"
 #include "platform/files.h"
 #include "platform/names.h"
 #include "shared/word_rules.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdint>
 
 namespace {
-QTemporaryDir* cartella = nullptr;
 
 QString rigaPerRiga(const QString& fineRiga) {
     platform::openFile(1, QString::fromLatin1(shared::kNomeRegole), platform::FileMode::Input);
@@ -24,19 +21,13 @@ QString rigaPerRiga(const QString& fineRiga) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cartella = new QTemporaryDir;
-    platform::setProgramFolder(cartella->path());
+    fuzz::usaCartella();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(cartella->filePath(QString::fromLatin1(shared::kNomeRegole)));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            __builtin_trap();
-    }
+    const QByteArray bytes = fuzz::comeByte(data, size);
+    fuzz::scrivi(QString::fromLatin1(shared::kNomeRegole), bytes);
     for (const QString& fineRiga : {QStringLiteral("\r\n"), QStringLiteral("\r")}) {
         const auto regole = shared::leggiRegole(fineRiga);
         if (!regole)

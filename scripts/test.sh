@@ -33,5 +33,5 @@ for target in "${targets[@]}"; do
     echo "fuzz target $target failed" >&2
     exit 1
   fi
-  grep -E "^#[0-9]+ +DONE" "$work/$target.log"
+  grep -E "^#[0-9]+[[:space:]]+DONE" "$work/$target.log" || true
 done

@@ -116,64 +116,56 @@ FileStamp stampOf(const struct stat& info) {
     return stamp;
 }
 
-qint64 readFully(const Descriptor& fd, char* data, qint64 size) {
+namespace {
+
+// Repeats a transfer that may move fewer bytes than asked until `size`
+// bytes are done, a read finds the end of the file, or the system reports
+// an error. `transfer(done)` moves the bytes from `done` on.
+template <class Transfer> qint64 repeat(qint64 size, Transfer&& transfer) {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t got = ::read(fd.get(), data + done, static_cast<size_t>(size - done));
-        if (got < 0) {
+        const ssize_t moved = transfer(done);
+        if (moved < 0) {
             if (errno == EINTR)
                 continue;
             raiseSystemError(errno);
         }
-        if (got == 0)
+        if (moved == 0)
             break;
-        done += got;
+        done += moved;
     }
     return done;
+}
+
+size_t rest(qint64 size, qint64 done) {
+    return static_cast<size_t>(size - done);
+}
+
+} // namespace
+
+qint64 readFully(const Descriptor& fd, char* data, qint64 size) {
+    return repeat(size,
+                  [&](qint64 done) { return ::read(fd.get(), data + done, rest(size, done)); });
 }
 
 qint64 readAt(const Descriptor& fd, char* data, qint64 size, qint64 offset) {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got =
-            ::pread(fd.get(), data + done, static_cast<size_t>(size - done), offset + done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseSystemError(errno);
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
+    return repeat(size, [&](qint64 done) {
+        return ::pread(fd.get(), data + done, rest(size, done), offset + done);
+    });
 }
 
 void writeFully(const Descriptor& fd, const char* data, qint64 size) {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd.get(), data + done, static_cast<size_t>(size - done));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseSystemError(errno);
-        }
-        done += put;
-    }
+    if (repeat(size, [&](qint64 done) {
+            return ::write(fd.get(), data + done, rest(size, done));
+        }) < size)
+        raise(kPathFileAccessError);
 }
 
 void writeAt(const Descriptor& fd, const char* data, qint64 size, qint64 offset) {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t put =
-            ::pwrite(fd.get(), data + done, static_cast<size_t>(size - done), offset + done);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseSystemError(errno);
-        }
-        done += put;
-    }
+    if (repeat(size, [&](qint64 done) {
+            return ::pwrite(fd.get(), data + done, rest(size, done), offset + done);
+        }) < size)
+        raise(kPathFileAccessError);
 }
 
 void truncate(const Descriptor& fd, qint64 length) {

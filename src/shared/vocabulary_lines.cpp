@@ -1,5 +1,6 @@
 #include "shared/vocabulary_lines.h"
 
+#include "platform/line_split.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -51,46 +52,36 @@ void RigheVocabolario::svuota() {
 
 void RigheVocabolario::carica(QByteArray contenuto) {
     svuota();
-    // A last line without its end reads as if it had one (a final CR is
-    // dropped either way).
-    if (!contenuto.isEmpty() && !contenuto.endsWith('\n'))
-        contenuto.append('\n');
+    // A last line without its end gets one: every line kept is followed by
+    // LF, and none grows.
     if (contenuto.size() > kMaxTesto)
         contenuto.truncate(kMaxTesto);
+    if (!contenuto.isEmpty() && !contenuto.endsWith('\n'))
+        contenuto.append('\n');
 
     // The lines are upper-cased in place, each moving only towards the
     // start; `tenuti` bytes at the start hold the lines kept so far.
     testo_ = std::move(contenuto);
     char* dati = testo_.data();
-    const qsizetype totale = testo_.size();
     const auto& tabella = maiuscole();
     qsizetype tenuti = 0;
-    qsizetype letto = 0;
     qsizetype righe = 0;
-    while (letto < totale) {
-        const auto* a =
-            static_cast<const char*>(std::memchr(dati + letto, '\n', size_t(totale - letto)));
-        const qsizetype fineRiga = a ? a - dati : totale;
-        qsizetype lunghezza = fineRiga - letto;
-        if (lunghezza > 0 && dati[fineRiga - 1] == '\r')
-            --lunghezza;
-        const qsizetype inizio = letto;
-        letto = fineRiga + 1;
+    platform::forEachLine(testo_, [&](qsizetype inizio, qsizetype lunghezza) {
         if (lunghezza == 0)
-            continue;
+            return;
         bool fuori = false;
         for (qsizetype i = 0; i < lunghezza && !fuori; ++i)
             fuori = tabella[uchar(dati[inizio + i])] > 0xFF;
         if (fuori) {
             altre_.insert(platform::ucase(QString::fromLatin1(dati + inizio, lunghezza)));
-            continue;
+            return;
         }
         for (qsizetype i = 0; i < lunghezza; ++i)
             dati[tenuti + i] = char(tabella[uchar(dati[inizio + i])]);
         dati[tenuti + lunghezza] = '\n';
         tenuti += lunghezza + 1;
         ++righe;
-    }
+    });
     testo_.truncate(tenuti);
     testo_.squeeze();
 

@@ -1,8 +1,7 @@
 #include "shared/word_rules.h"
 
+#include "platform/line_split.h"
 #include "platform/whole_file.h"
-
-#include <cstring>
 
 namespace shared {
 
@@ -11,23 +10,13 @@ std::optional<QString> leggiRegole(const QString& fineRiga) {
     if (!contenuto)
         return std::nullopt;
     const QByteArray& byte = contenuto->bytes;
-    const char* dati = byte.constData();
-    const qsizetype totale = byte.size();
 
     QString testo;
-    testo.reserve(totale + byte.count('\n') * fineRiga.size() + fineRiga.size());
-    qsizetype inizio = 0;
-    while (inizio < totale) {
-        const auto* a =
-            static_cast<const char*>(std::memchr(dati + inizio, '\n', size_t(totale - inizio)));
-        const qsizetype fine = a ? a - dati : totale;
-        qsizetype lunghezza = fine - inizio;
-        if (lunghezza > 0 && dati[fine - 1] == '\r')
-            --lunghezza;
-        testo += QLatin1StringView(dati + inizio, lunghezza);
+    testo.reserve(byte.size() + (byte.count('\n') + 1) * fineRiga.size());
+    platform::forEachLine(byte, [&](qsizetype inizio, qsizetype lunghezza) {
+        testo += QLatin1StringView(byte.constData() + inizio, lunghezza);
         testo += fineRiga;
-        inizio = fine + 1;
-    }
+    });
     return testo;
 }
 
