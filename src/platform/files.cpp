@@ -144,12 +144,9 @@ void openFile(int number, const QString& name, FileMode mode) {
         try {
             f->fd = sys::openToWrite(path, O_RDWR | O_CREAT);
             f->writable = true;
-        } catch (const RuntimeError& error) {
-            // A file the player may only read (an installed dictionary) can
-            // still be read; writing to it then fails.
-            if (error.number() != kPermissionDenied) {
-                throw;
-            }
+        } catch (const RuntimeError&) {
+            // A file the player may only read (an installed dictionary, a
+            // read-only disk) can still be read; writing to it then fails.
             f->fd = sys::openToRead(path);
             if (!f->fd) {
                 throw;

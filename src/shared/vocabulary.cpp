@@ -16,7 +16,7 @@ namespace shared {
 namespace {
 
 // A file larger than this is not held in memory but read line by line.
-constexpr qint64 kMaxInMemoria = qint64(512) << 20;
+constexpr qint64 kMaxInMemoria = qint64(256) << 20;
 
 // A file changed this recently may change again without its times moving
 // (file systems keep times in steps of up to two seconds), so what was read

@@ -90,7 +90,7 @@ constexpr Kind kAllKinds[] = {Kind::Regular,      Kind::Missing,      Kind::Empt
 const QByteArray kOld = "Giocatore1=OLD\r\nLINE\r\n";
 // Beyond every limit of the readers that hold a file in memory; sparse, so
 // it costs no disk.
-constexpr qint64 kHugeSize = (qint64(512) << 20) + 4096;
+constexpr qint64 kHugeSize = (qint64(256) << 20) + 4096;
 
 QByteArray hugeTail() {
     return "\r\n" + kOld;

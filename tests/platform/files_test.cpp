@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"
+#include "support/file_size_limit.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -222,6 +223,16 @@ TEST_F(Files, WritesReachTheDiskLineByLine) {
     platform::openFile(1, "log.txt", FileMode::Append);
     platform::printLine(1, "PAROLA");
     EXPECT_EQ(folder.read("log.txt"), QByteArray("PAROLA\r\n"));
+}
+
+TEST_F(Files, AFailedWriteRaisesInsteadOfLosingTheLine) {
+    folder.write("log.txt", "UNO\r\n");
+    FileSizeLimit limit(8);
+    platform::openFile(1, "log.txt", FileMode::Append);
+    EXPECT_EQ(errorOf([] { platform::printLine(1, "PAROLA"); }), platform::kPathFileAccessError);
+    platform::closeAll();
+    platform::openFile(1, "log.txt", FileMode::Binary);
+    EXPECT_EQ(errorOf([] { platform::putBytes(1, 6, "PAROLA"); }), platform::kPathFileAccessError);
 }
 
 TEST_F(Files, AppendInAReadOnlyFolderRaises) {

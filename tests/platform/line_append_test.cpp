@@ -1,11 +1,9 @@
 #include "platform/errors.h"
 #include "platform/line_append.h"
+#include "support/file_size_limit.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -41,29 +39,6 @@ TEST_F(LineAppend, TheNewLineStartsOnALineOfItsOwn) {
         EXPECT_EQ(result.before.inode, result.after.inode);
     }
 }
-
-// Fails every write past `limit` bytes of a file (EFBIG), as a disk that
-// fills up in the middle of the line would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(LineAppend, AFailedAppendLeavesTheFileAsItWas) {
     const QByteArray before = "CASA\r\nCA";

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/whole_file.h"
+#include "support/file_size_limit.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -51,19 +50,12 @@ TEST_F(WholeFile, AFailedRewriteLeavesTheOldFileWhole) {
     int number = 0;
     {
         // The system refuses every byte past the first four of a file.
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old;
-        lower.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &lower);
+        FileSizeLimit limit(4);
         try {
             platform::rewriteFile("velDrin.HIS", "new scores, much longer\r\n");
         } catch (const platform::RuntimeError& e) {
             number = e.number();
         }
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, handler);
     }
     EXPECT_EQ(number, platform::kPathFileAccessError);
     EXPECT_EQ(folder.read("velDrin.HIS"), QByteArray("old scores\r\n"));
