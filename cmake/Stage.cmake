@@ -5,6 +5,11 @@
 #   KEEP marks a file the program itself rewrites (dictionaries, settings,
 #   scores): it is staged only while no file of that name, in any letter
 #   case, exists in the folder, so a rebuild never wipes the player's data.
+#   Staged files are 0644.
+#
+# verbagora_stage_program(<target>)
+#   makes the executable of <target> 0755 after every link, so every user
+#   can run the program.
 set(VERBAGORA_STAGE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/stage_file.cmake")
 
 function(verbagora_stage target source name)
@@ -23,4 +28,11 @@ function(verbagora_stage target source name)
     COMMENT "Staging ${name}"
     VERBATIM)
   target_sources(${target} PRIVATE "${stamp_file}")
+endfunction()
+
+function(verbagora_stage_program target)
+  add_custom_command(
+    TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -P "${VERBAGORA_STAGE_SCRIPT}"
+    VERBATIM)
 endfunction()

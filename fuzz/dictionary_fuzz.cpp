@@ -1,35 +1,23 @@
 // Any bytes as a dictionary file: the index reads without an error, and every
 // record the readers read lies inside the file.
 
+#include "fuzz_folder.h"
 #include "platform/files.h"
 #include "platform/names.h"
 #include "shared/dictionary_file.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-namespace {
-QTemporaryDir* cartella = nullptr;
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cartella = new QTemporaryDir;
-    platform::setProgramFolder(cartella->path());
+    fuzz::usaCartella();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(cartella->filePath(QStringLiteral("SLESSICO.1")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            __builtin_trap();
-    }
+    const QByteArray bytes = fuzz::comeByte(data, size);
+    fuzz::scrivi(QStringLiteral("SLESSICO.1"), bytes);
 
     shared::LengthArray inizio, numero;
     platform::openFile(1, QStringLiteral("SLESSICO.1"), platform::FileMode::Binary);

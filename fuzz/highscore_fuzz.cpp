@@ -2,41 +2,22 @@
 // and leaves no file open, the record insertion keeps the table sorted, the
 // rewrite reads back as the same table and every row has its shape.
 
-#include "platform/files.h"
-#include "platform/names.h"
+#include "fuzz_folder.h"
 #include "results/high_scores.h"
 
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
-namespace {
-QTemporaryDir* cartella = nullptr;
-
-void nessunFileAperto() {
-    for (int n = 1; n <= platform::kMaxFileNumber; ++n) {
-        if (platform::isOpen(n))
-            __builtin_trap();
-    }
-}
-} // namespace
+using fuzz::nessunFileAperto;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cartella = new QTemporaryDir;
-    platform::setProgramFolder(cartella->path());
+    fuzz::usaCartella();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(cartella->filePath(results::kNomeFileRecord));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            __builtin_trap();
-    }
+    fuzz::scrivi(results::kNomeFileRecord, fuzz::comeByte(data, size));
 
     results::TabellaRecord tabella;
     const int lette = results::leggiFileRecord(tabella);

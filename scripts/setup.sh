@@ -10,6 +10,7 @@ packages=(
   witalian wamerican
   fonts-wine fonts-liberation2
   xvfb xdotool imagemagick x11-utils
+  clang libclang-rt-dev
   nodejs npm
 )
 

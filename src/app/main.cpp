@@ -3,12 +3,12 @@
 #include "app/ui/app.h"
 #include "platform/errors.h"
 #include "platform/names.h"
+#include "platform/ui/design.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/qt_services.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
     platform::setProgramFolder(cartella);
     platform::installQtServices();
     platform::registerFonts(cartella);
-    if (QFile::exists(cartella + QStringLiteral("/verbagora.png")))
-        QApplication::setWindowIcon(QIcon(cartella + QStringLiteral("/verbagora.png")));
+    QApplication::setWindowIcon(platform::programIcon());
 
     app::App app(cartella);
     platform::guarded([&] { app.form1().show(); });

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/services.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +38,8 @@ QString errorDescription(int number) {
         return QStringLiteral("Bad file mode");
     case kFileAlreadyOpen:
         return QStringLiteral("File already open");
+    case kDeviceIOError:
+        return QStringLiteral("Device I/O error");
     case kFileAlreadyExists:
         return QStringLiteral("File already exists");
     case kDiskFull:
@@ -66,8 +69,29 @@ RuntimeError::RuntimeError(int number, QString description)
     what_ = QStringLiteral("Run-time error %1: %2").arg(number_).arg(description_).toStdString();
 }
 
+int errorNumberFor(int systemError) {
+    switch (systemError) {
+    case ENOENT:
+        return kFileNotFound;
+    case EACCES:
+    case EPERM:
+        return kPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return kDiskFull;
+    case EIO:
+        return kDeviceIOError;
+    default:
+        return kPathFileAccessError;
+    }
+}
+
 void raise(int number, const QString& description) {
     throw RuntimeError(number, description);
+}
+
+void raiseSystemError(int systemError) {
+    raise(errorNumberFor(systemError));
 }
 
 void setEndProgramHook(std::function<void(int)> hook) {

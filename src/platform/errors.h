@@ -19,6 +19,7 @@ enum ErrorNumber : int {
     kFileNotFound = 53,
     kBadFileMode = 54,
     kFileAlreadyOpen = 55,
+    kDeviceIOError = 57,
     kInputPastEndOfFile = 62,
     kBadRecordNumber = 63,
     kFileAlreadyExists = 58,
@@ -32,6 +33,10 @@ enum ErrorNumber : int {
 
 // The run time's text for an error number ("File not found", ...).
 QString errorDescription(int number);
+
+// The run time's number for a system error (errno): ENOENT 53, EACCES and
+// EPERM 70, ENOSPC and EDQUOT 61, EIO 57, anything else 75.
+int errorNumberFor(int systemError);
 
 class RuntimeError : public std::exception {
 public:
@@ -47,6 +52,8 @@ private:
 };
 
 [[noreturn]] void raise(int number, const QString& description = {});
+// Raises the run time's error for a system error (errno).
+[[noreturn]] void raiseSystemError(int systemError);
 
 // Thrown instead of exiting while a test hook is installed.
 struct ProgramEnded {

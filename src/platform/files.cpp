@@ -2,13 +2,12 @@
 
 #include "platform/errors.h"
 #include "platform/names.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/system_files.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 
 namespace platform {
@@ -25,7 +24,7 @@ struct OpenFile {
     QString path;
     FileMode mode = FileMode::Input;
     bool writable = false;
-    QFile file;
+    sys::Descriptor fd;
 
     // Byte access: a copy of the file from windowStart (0-based). When
     // windowAtEnd the file held no more bytes after the window.
@@ -57,14 +56,6 @@ OpenFile& lookup(int number) {
     return *table()[number];
 }
 
-[[noreturn]] void raiseOpenFailure(const QFile& file) {
-    raise(file.error() == QFileDevice::PermissionsError ? kPermissionDenied : kPathFileAccessError);
-}
-
-[[noreturn]] void raiseWriteFailure(const QFile& file) {
-    raise(file.error() == QFileDevice::ResourceError ? kDiskFull : kPathFileAccessError);
-}
-
 // A write through one number makes what other numbers on the same file have
 // read ahead out of date.
 void forgetReadAhead(const QString& path) {
@@ -76,9 +67,7 @@ void forgetReadAhead(const QString& path) {
 }
 
 void writeAll(OpenFile& f, const QByteArray& bytes) {
-    if (f.file.write(bytes) != bytes.size()) {
-        raiseWriteFailure(f.file);
-    }
+    sys::writeFully(f.fd, bytes.constData(), bytes.size());
     forgetReadAhead(f.path);
 }
 
@@ -94,10 +83,12 @@ bool readAhead(OpenFile& f) {
     }
     const qsizetype old = f.pending.size();
     f.pending.resize(old + kChunkSize);
-    const qint64 got = f.file.read(f.pending.data() + old, kChunkSize);
-    if (got < 0) {
+    qint64 got = 0;
+    try {
+        got = sys::readFully(f.fd, f.pending.data() + old, kChunkSize);
+    } catch (const RuntimeError&) {
         f.pending.resize(old);
-        raise(kPathFileAccessError);
+        throw;
     }
     f.pending.resize(old + got);
     if (got == 0) {
@@ -131,43 +122,39 @@ void openFile(int number, const QString& name, FileMode mode) {
         raise(kFileAlreadyOpen);
     }
     const QString path = resolveName(name);
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        raise(kPathFileAccessError);
-    }
-    if (mode == FileMode::Input && !info.exists()) {
-        raise(kFileNotFound);
-    }
-
     auto f = std::make_unique<OpenFile>();
     f->path = path;
     f->mode = mode;
-    f->file.setFileName(path);
-    bool opened = false;
     switch (mode) {
     case FileMode::Input:
-        opened = f->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        // A link or a special file reads as missing.
+        f->fd = sys::openToRead(path);
+        if (!f->fd) {
+            raise(kFileNotFound);
+        }
         break;
     case FileMode::Output:
-        opened = f->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+        f->fd = sys::openToWrite(path, O_WRONLY | O_CREAT);
+        sys::truncate(f->fd, 0);
         f->writable = true;
         break;
     case FileMode::Append:
-        opened = f->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        f->fd = sys::openToWrite(path, O_WRONLY | O_CREAT | O_APPEND);
         f->writable = true;
         break;
     case FileMode::Binary:
-        opened = f->file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-        f->writable = opened;
-        // A file the player may only read (an installed dictionary) can
-        // still be read; writing to it then fails.
-        if (!opened && info.exists()) {
-            opened = f->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        try {
+            f->fd = sys::openToWrite(path, O_RDWR | O_CREAT);
+            f->writable = true;
+        } catch (const RuntimeError&) {
+            // A file the player may only read (an installed dictionary, a
+            // read-only disk) can still be read; writing to it then fails.
+            f->fd = sys::openToRead(path);
+            if (!f->fd) {
+                throw;
+            }
         }
         break;
-    }
-    if (!opened) {
-        raiseOpenFailure(f->file);
     }
     table()[number] = std::move(f);
 }
@@ -207,13 +194,7 @@ QByteArray getBytes(int number, qint64 position, int length) {
 
     if (length > kWindowSize) {
         // Large reads go straight to the file.
-        qint64 got = 0;
-        if (f.file.seek(offset)) {
-            got = f.file.read(result.data(), length);
-            if (got < 0) {
-                raise(kPathFileAccessError);
-            }
-        }
+        const qint64 got = sys::readAt(f.fd, result.data(), length, offset);
         f.lastGetShort = got < length;
         return result;
     }
@@ -224,14 +205,8 @@ QByteArray getBytes(int number, qint64 position, int length) {
     };
     if (!covers()) {
         f.window.resize(kWindowSize);
-        qint64 got = 0;
-        if (f.file.seek(offset)) {
-            got = f.file.read(f.window.data(), kWindowSize);
-            if (got < 0) {
-                f.windowValid = false;
-                raise(kPathFileAccessError);
-            }
-        }
+        f.windowValid = false;
+        const qint64 got = sys::readAt(f.fd, f.window.data(), kWindowSize, offset);
         f.window.resize(got);
         f.windowStart = offset;
         f.windowAtEnd = got < kWindowSize;
@@ -255,15 +230,13 @@ void putBytes(int number, qint64 position, const QByteArray& bytes) {
     if (!f.writable) {
         raise(kPathFileAccessError);
     }
-    if (!f.file.seek(position - 1)) {
-        raiseWriteFailure(f.file);
-    }
-    writeAll(f, bytes);
+    sys::writeAt(f.fd, bytes.constData(), bytes.size(), position - 1);
+    forgetReadAhead(f.path);
 }
 
 qint64 fileLength(int number) {
     OpenFile& f = lookup(number);
-    return f.file.size();
+    return sys::statOf(f.fd).st_size;
 }
 
 QString lineInput(int number) {

@@ -1,12 +1,17 @@
 #include "platform/names.h"
 
 #include "platform/errors.h"
+#include "platform/system_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,10 +32,6 @@ void checkBareName(const QString& name) {
     }
 }
 
-void raiseForFailure(const QFile& file) {
-    raise(file.error() == QFileDevice::PermissionsError ? kPermissionDenied : kPathFileAccessError);
-}
-
 } // namespace
 
 void setProgramFolder(const QString& folder) {
@@ -46,7 +47,8 @@ QString resolveName(const QString& name) {
     checkBareName(name);
     const QDir dir(programFolder());
     const QString exact = dir.filePath(name);
-    if (QFileInfo::exists(exact)) {
+    // Whatever the name is (a dangling link too), it is taken as written.
+    if (sys::entryKind(exact) != sys::EntryKind::Missing) {
         return exact;
     }
     // The folder is read directly (a listing through QDir would stat every
@@ -72,35 +74,56 @@ QString resolveName(const QString& name) {
 
 bool fileExists(const QString& name) {
     try {
-        return QFileInfo(resolveName(name)).isFile();
+        return sys::entryKind(resolveName(name)) == sys::EntryKind::Regular;
     } catch (const RuntimeError&) {
         return false;
     }
 }
 
+std::optional<FileStamp> fileStamp(const QString& name) {
+    struct stat info;
+    if (::lstat(sys::encodedPath(resolveName(name)).constData(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return sys::stampOf(info);
+}
+
 void killFile(const QString& name) {
     const QString path = resolveName(name);
-    if (!QFileInfo(path).isFile()) {
+    if (sys::entryKind(path) != sys::EntryKind::Regular) {
         raise(kFileNotFound);
     }
-    QFile file(path);
-    if (!file.remove()) {
-        raiseForFailure(file);
+    if (::unlink(sys::encodedPath(path).constData()) != 0) {
+        raiseSystemError(errno);
     }
 }
 
 void renameFile(const QString& from, const QString& to) {
     const QString source = resolveName(from);
-    if (!QFileInfo(source).isFile()) {
+    if (sys::entryKind(source) != sys::EntryKind::Regular) {
         raise(kFileNotFound);
     }
     const QString target = resolveName(to);
-    if (QFileInfo::exists(target)) {
+    if (sys::entryKind(target) != sys::EntryKind::Missing) {
         raise(kFileAlreadyExists);
     }
-    QFile file(source);
-    if (!file.rename(target)) {
-        raiseForFailure(file);
+    // Without replacing: an entry put there meanwhile stays as it is.
+    const QByteArray sourcePath = sys::encodedPath(source);
+    const QByteArray targetPath = sys::encodedPath(target);
+    if (::renameat2(AT_FDCWD, sourcePath.constData(), AT_FDCWD, targetPath.constData(),
+                    RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    const int error = errno;
+    if (error == EEXIST) {
+        raise(kFileAlreadyExists);
+    }
+    // A file system that cannot refuse to replace: the look above must do.
+    if (error != EINVAL && error != ENOSYS) {
+        raiseSystemError(error);
+    }
+    if (std::rename(sourcePath.constData(), targetPath.constData()) != 0) {
+        raiseSystemError(errno);
     }
 }
 

@@ -1,47 +1,208 @@
 #include "platform/whole_file.h"
 
 #include "platform/errors.h"
-#include "platform/names.h"
+#include "platform/system_files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-int numberFor(QFileDevice::FileError error) {
-    return error == QFileDevice::PermissionsError ? kPermissionDenied : kPathFileAccessError;
+timespec now() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}
+
+timespec& startStore() {
+    static timespec start = now();
+    return start;
+}
+// Taken while the program loads, before any file is written.
+[[maybe_unused]] const timespec& startAtLoad = startStore();
+
+bool before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+constexpr int kTemporarySuffix = 6;
+
+QString temporarySuffix() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < kTemporarySuffix; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+    return suffix;
+}
+
+bool isTemporaryOf(const QString& entry, const QString& name) {
+    if (entry.size() != name.size() + 1 + kTemporarySuffix ||
+        !entry.startsWith(name, Qt::CaseInsensitive) || entry.at(name.size()) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = name.size() + 1; i < entry.size(); ++i) {
+        const QChar c = entry.at(i);
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return true;
+}
+
+// A kill mid-write leaves the temporary file behind; one last modified
+// before this run began belongs to no rewrite still going on.
+void removeStaleTemporaries(const QString& path) {
+    const QString folder = QFileInfo(path).path();
+    const QString name = QFileInfo(path).fileName();
+    const timespec start = programStart();
+    DIR* dir = opendir(sys::encodedPath(folder).constData());
+    if (!dir)
+        return;
+    QStringList stale;
+    while (const dirent* entry = readdir(dir)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (!isTemporaryOf(entryName, name))
+            continue;
+        const QString entryPath = QDir(folder).filePath(entryName);
+        struct stat info;
+        if (::lstat(sys::encodedPath(entryPath).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            before(info.st_mtim, start))
+            stale << entryPath;
+    }
+    closedir(dir);
+    for (const QString& entryPath : stale)
+        ::unlink(sys::encodedPath(entryPath).constData());
+}
+
+// A new temporary file beside `path`, not there before.
+sys::Descriptor createTemporary(const QString& path, QString& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + QLatin1Char('.') + temporarySuffix();
+        const int fd = ::open(sys::encodedPath(temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return sys::Descriptor(fd);
+        if (errno != EEXIST)
+            raiseSystemError(errno);
+    }
+    raise(kPathFileAccessError);
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(sys::encodedPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
 
-void rewriteFile(const QString& name, const QByteArray& bytes) {
-    QSaveFile file(resolveName(name));
-    if (!file.open(QIODevice::WriteOnly))
-        raise(numberFor(file.error()));
-    // A failed flush inside commit() is not always reported, so the bytes are
-    // flushed and checked here, before the old file is replaced.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int number = numberFor(file.error());
-        file.cancelWriting();
-        raise(number);
+void setProgramStart(const timespec& start) {
+    startStore() = start;
+}
+
+timespec programStart() {
+    return startStore();
+}
+
+std::optional<FileContent> readFile(const QString& name, qint64 limit) {
+    const sys::Descriptor fd = sys::openToRead(resolveName(name));
+    if (!fd)
+        return std::nullopt;
+    FileContent content;
+    const struct stat info = sys::statOf(fd);
+    content.stamp = sys::stampOf(info);
+    const qint64 wanted = std::clamp<qint64>(info.st_size, 0, limit);
+    content.bytes.resize(wanted);
+    qint64 got = sys::readFully(fd, content.bytes.data(), wanted);
+    // The file may have grown since it was looked at.
+    while (got == content.bytes.size() && got < limit) {
+        content.bytes.resize(std::min<qint64>(limit, got + 64 * 1024));
+        const qint64 more =
+            sys::readFully(fd, content.bytes.data() + got, content.bytes.size() - got);
+        got += more;
+        if (more == 0)
+            break;
     }
-    if (!file.commit())
-        raise(numberFor(file.error()));
+    content.bytes.resize(got);
+    if (got == limit) {
+        char probe;
+        content.cut = sys::readFully(fd, &probe, 1) > 0;
+    }
+    content.steady = sys::stampOf(sys::statOf(fd)) == content.stamp;
+    return content;
+}
+
+bool readFileInPieces(const QString& name, qint64 piece,
+                      const std::function<bool(QByteArrayView)>& take) {
+    const sys::Descriptor fd = sys::openToRead(resolveName(name));
+    if (!fd)
+        return false;
+    QByteArray buffer(std::max<qint64>(1, piece), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = sys::readFully(fd, buffer.data(), buffer.size());
+        if (got == 0 || !take(QByteArrayView(buffer.constData(), got)) || got < buffer.size())
+            break;
+    }
+    return true;
+}
+
+void rewriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = resolveName(name);
+    struct stat old;
+    const bool hadFile = ::lstat(sys::encodedPath(path).constData(), &old) == 0;
+    if (hadFile && !S_ISREG(old.st_mode))
+        raise(kPathFileAccessError);
+
+    QString temporary;
+    sys::Descriptor fd = createTemporary(path, temporary);
+    try {
+        sys::writeFully(fd, bytes.constData(), bytes.size());
+        if (hadFile && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+            raiseSystemError(errno);
+        // A full disk may show only when the data reaches it.
+        if (::fsync(fd.get()) != 0)
+            raiseSystemError(errno);
+        if (const int error = fd.close())
+            raiseSystemError(error);
+        // A link or a special file put in its place meanwhile is not replaced.
+        if (sys::entryKind(path) == sys::EntryKind::Other)
+            raise(kPathFileAccessError);
+        if (std::rename(sys::encodedPath(temporary).constData(),
+                        sys::encodedPath(path).constData()) != 0)
+            raiseSystemError(errno);
+    } catch (...) {
+        fd.reset();
+        ::unlink(sys::encodedPath(temporary).constData());
+        throw;
+    }
+    syncFolder(QFileInfo(path).path());
+    removeStaleTemporaries(path);
 }
 
 void replaceFile(const QString& from, const QString& to) {
     const QString source = resolveName(from);
-    if (!QFileInfo(source).isFile())
+    if (sys::entryKind(source) != sys::EntryKind::Regular)
         raise(kFileNotFound);
     const QString target = resolveName(to);
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) !=
+    if (sys::entryKind(target) == sys::EntryKind::Other)
+        raise(kPathFileAccessError);
+    if (std::rename(sys::encodedPath(source).constData(), sys::encodedPath(target).constData()) !=
         0)
-        raise(errno == EACCES || errno == EPERM ? kPermissionDenied : kPathFileAccessError);
+        raiseSystemError(errno);
 }
 
 } // namespace platform

@@ -1,21 +1,58 @@
 #pragma once
-// Whole-file rewrites of the program folder. The new content goes to a
-// temporary file beside the old one, which it then replaces in one atomic
-// rename: a failure or a kill mid-write leaves the old file as it was.
+// Whole-file reads and rewrites of the program folder. A rewrite puts the
+// new content in a temporary file "<name>.XXXXXX" beside the old one, which
+// it then replaces in one atomic rename: a failure or a kill mid-write leaves
+// the old file as it was. Only regular files are read, written or replaced.
+
+#include "platform/names.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <ctime>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
+struct FileContent {
+    QByteArray bytes;
+    FileStamp stamp;     // the file's stamp as it was opened
+    bool cut = false;    // the file holds more than the bytes read
+    bool steady = false; // the stamp was the same after the reading
+};
+
+// Reads at most `limit` bytes from the start of the bare name `name`. None
+// when the name is missing, a symbolic link or a special file; never blocks.
+// Raises RuntimeError with the run time's number on a read error.
+std::optional<FileContent> readFile(const QString& name, qint64 limit);
+
+// Hands the bytes of the bare name `name` to `take`, from its start, in
+// pieces of at most `piece` bytes, until the end of the file or until `take`
+// returns false. False when the name is missing, a symbolic link or a
+// special file. Raises RuntimeError with the run time's number on a read
+// error.
+bool readFileInPieces(const QString& name, qint64 piece,
+                      const std::function<bool(QByteArrayView)>& take);
+
 // Replaces the content of the bare name `name` with `bytes` (creating the
-// file when missing). Raises RuntimeError with the run time's number on
-// failure; the old file is then untouched.
+// file when missing; an existing file keeps its permissions). A symbolic
+// link or a special file of that name raises 75 and is left as it is. Raises
+// RuntimeError with the run time's number on failure; the old file is then
+// untouched. After a successful rewrite, temporary files "<name>.XXXXXX"
+// older than the program's start (left by a kill mid-write) are removed.
 void rewriteFile(const QString& name, const QByteArray& bytes);
 
 // Renames the bare name `from` to `to` in one atomic step, replacing a file
-// `to` that exists. Raises 53 when `from` is missing, the mapped number of
-// the system's error otherwise.
+// `to` that exists. Raises 53 when `from` is no regular file, 75 when `to`
+// is a symbolic link or a special file, the mapped number of the system's
+// error otherwise.
 void replaceFile(const QString& from, const QString& to);
+
+// The program's start, which tells a temporary file left by an earlier run
+// from one being written now: taken when the program loads; tests set it.
+void setProgramStart(const timespec& start);
+timespec programStart();
 
 } // namespace platform

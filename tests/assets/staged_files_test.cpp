@@ -45,6 +45,19 @@ TEST(StagedFiles, AuthoredTextsAreCopiedByteForByte) {
     }
 }
 
+// Any user may run the program: every file it reads is readable by all.
+TEST(StagedFiles, EveryUserMayReadTheFilesAndRunTheProgram) {
+    const QDir stage(ProgramFolder::stageDir());
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                          QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    for (const QString& name :
+         assets::allNames() + QStringList{"SLESSICO.1", "SLESSICO.2", "SLESSICO.3"})
+        EXPECT_EQ(QFile::permissions(stage.filePath(name)), readable) << name.toStdString();
+    EXPECT_EQ(QFile::permissions(stage.filePath("verbagora")),
+              readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup |
+                  QFile::ExeOther);
+}
+
 TEST(StagedFiles, FontsAreTrueTypeFiles) {
     for (const QString& name : assets::fontNames()) {
         const QByteArray head = readStaged(name).left(4);

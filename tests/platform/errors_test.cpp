@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(Errors, DescriptionsAreTheRunTimeTexts) {
@@ -15,7 +19,9 @@ TEST(Errors, DescriptionsAreTheRunTimeTexts) {
         {53, "File not found"},
         {54, "Bad file mode"},
         {55, "File already open"},
+        {57, "Device I/O error"},
         {58, "File already exists"},
+        {61, "Disk full"},
         {62, "Input past end of file"},
         {63, "Bad record number"},
         {67, "Too many files"},
@@ -75,6 +81,31 @@ TEST(Errors, GuardedLetsNormalHandlersRun) {
     platform::guarded([&] { ran = true; });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(services.messages.texts.isEmpty());
+}
+
+TEST(Errors, SystemErrorsTakeTheRunTimesNumbers) {
+    const std::pair<int, int> cases[] = {
+        {ENOENT, 53}, {EACCES, 70}, {EPERM, 70}, {ENOSPC, 61}, {EDQUOT, 61},
+        {EIO, 57},    {EISDIR, 75}, {ELOOP, 75}, {EROFS, 75},  {EBADF, 75},
+    };
+    for (const auto& [systemError, number] : cases)
+        EXPECT_EQ(platform::errorNumberFor(systemError), number) << systemError;
+
+    // A real full disk: /dev/full refuses every write, even to root.
+    const int fd = ::open("/dev/full", O_WRONLY);
+    if (fd < 0)
+        GTEST_SKIP() << "no /dev/full";
+    errno = 0;
+    EXPECT_LT(::write(fd, "x", 1), 0);
+    const int error = errno;
+    ::close(fd);
+    EXPECT_EQ(platform::errorNumberFor(error), platform::kDiskFull);
+    try {
+        platform::raiseSystemError(error);
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 61);
+        EXPECT_EQ(e.description(), QStringLiteral("Disk full"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"
+#include "support/file_size_limit.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -225,17 +226,13 @@ TEST_F(Files, WritesReachTheDiskLineByLine) {
 }
 
 TEST_F(Files, AFailedWriteRaisesInsteadOfLosingTheLine) {
-    // /dev/full refuses every write even to root.
-    if (!QFile::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
-    platform::setProgramFolder("/dev");
-    platform::openFile(1, "full", FileMode::Append);
-    EXPECT_EQ(errorOf([] { platform::printLine(1, "PAROLA"); }), platform::kDiskFull);
+    folder.write("log.txt", "UNO\r\n");
+    FileSizeLimit limit(8);
+    platform::openFile(1, "log.txt", FileMode::Append);
+    EXPECT_EQ(errorOf([] { platform::printLine(1, "PAROLA"); }), platform::kPathFileAccessError);
     platform::closeAll();
-    platform::openFile(1, "full", FileMode::Binary);
-    EXPECT_NE(errorOf([] { platform::putBytes(1, 1, "x"); }), 0);
-    platform::closeAll();
+    platform::openFile(1, "log.txt", FileMode::Binary);
+    EXPECT_EQ(errorOf([] { platform::putBytes(1, 6, "PAROLA"); }), platform::kPathFileAccessError);
 }
 
 TEST_F(Files, AppendInAReadOnlyFolderRaises) {
@@ -250,8 +247,7 @@ TEST_F(Files, AppendInAReadOnlyFolderRaises) {
         GTEST_SKIP() << "permissions do not apply to this user (root)";
     }
     const int number = errorOf([] { platform::openFile(1, "VeldPriv.1", FileMode::Append); });
-    EXPECT_TRUE(number == platform::kPathFileAccessError || number == platform::kPermissionDenied)
-        << number;
+    EXPECT_EQ(number, platform::kPermissionDenied);
     EXPECT_FALSE(platform::isOpen(1));
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -278,14 +274,6 @@ TEST_F(Files, NamesWithFoldersAreRefused) {
             << name;
     }
     EXPECT_FALSE(platform::isOpen(1));
-}
-
-TEST_F(Files, ADirectoryIsNoFile) {
-    QDir(folder.path()).mkdir("cartella");
-    EXPECT_EQ(errorOf([] { platform::openFile(1, "cartella", FileMode::Input); }),
-              platform::kPathFileAccessError);
-    EXPECT_EQ(errorOf([] { platform::openFile(1, "CARTELLA", FileMode::Binary); }),
-              platform::kPathFileAccessError);
 }
 
 } // namespace

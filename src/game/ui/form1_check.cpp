@@ -94,10 +94,7 @@ void Form1::Command2_Click() {
             return;
         }
         platform::closeAll();
-        const int voc = platform::freeFile();
-        platform::openFile(voc, shared::nomeVocabolario(s.lingua), platform::FileMode::Append);
-        platform::printLine(voc, parola);
-        platform::closeFile(voc);
+        shared::aggiungiVocabolario(s.lingua, parola);
         // Inserted without points, or the game ended while the dialog was
         // open: the word goes into the vocabulary but scores nothing.
         if (s.sceltaParola == 2 || vars.partita != partitaDellaParola) {

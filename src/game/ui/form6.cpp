@@ -6,6 +6,7 @@
 #include "platform/names.h"
 #include "platform/ui/design.h"
 #include "platform/ui/handlers.h"
+#include "shared/word_rules.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
-const QString kRegole = QStringLiteral("regparol.txt");
 
 // The system's active-border colour, behind the option buttons.
 const QColor kBordoAttivo(0xB4, 0xB4, 0xB4);
@@ -117,17 +117,10 @@ void Form6::Form_Load() {
     // The game clock stands still while the player decides.
     app_.orologio(false);
 
-    if (platform::fileExists(kRegole)) {
-        QString regole;
-        const int numero = platform::freeFile();
-        platform::openFile(numero, kRegole, platform::FileMode::Input);
-        while (!platform::atEnd(numero))
-            regole += platform::lineInput(numero) + QStringLiteral("\r\n");
-        platform::closeFile(numero);
-        Text1->setPlainText(regole);
-    } else {
+    if (const auto regole = shared::leggiRegole(QStringLiteral("\r\n")))
+        Text1->setPlainText(*regole);
+    else
         Text1->setPlainText(QStringLiteral("File REGPAROL.txt non trovato"));
-    }
 }
 
 void Form6::Form_Activate() {

@@ -5,36 +5,15 @@
 #include "game/ui/form1.h"
 #include "menus/links.h"
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/names.h"
 #include "platform/services.h"
 #include "platform/ui/handlers.h"
 #include "shared/options.h"
+#include "shared/word_rules.h"
 
 #include <optional>
 
 namespace game {
-
-namespace {
-
-const QString kRegole = QStringLiteral("REGPAROL.TXT");
-
-// The word rules, each line followed by `fineRiga`; none when the file is
-// missing. Read as 8-bit text through the program's file table, so a read
-// error other than the file's absence is the run time's.
-std::optional<QString> leggiRegole(const QString& fineRiga) {
-    if (!platform::fileExists(kRegole))
-        return std::nullopt;
-    QString testo;
-    const int numero = platform::freeFile();
-    platform::openFile(numero, kRegole, platform::FileMode::Input);
-    while (!platform::atEnd(numero))
-        testo += platform::lineInput(numero) + fineRiga;
-    platform::closeFile(numero);
-    return testo;
-}
-
-} // namespace
 
 void Form1::collegaMenu() {
     Label12->setText(QLatin1String(menus::kSitoAutore));
@@ -176,13 +155,10 @@ void Form1::MenuAmmesse_Click() {
     // Read once per run: a file found empty or missing is looked for again
     // at the next command.
     if (vars.testoRegole.isEmpty()) {
-        if (const std::optional<QString> regole = leggiRegole(QStringLiteral("\r\n")))
+        if (const std::optional<QString> regole = shared::leggiRegole(QStringLiteral("\r\n")))
             vars.testoRegole = *regole;
         else
-            platform::messages().show(
-                QStringLiteral(
-                    "ERRORE 0001: File contenente le regole sulle parole non trovato: ") +
-                kRegole);
+            platform::messages().show(shared::messaggioRegoleMancanti());
     }
     if (Text1->isVisible())
         Text1->setFocus();

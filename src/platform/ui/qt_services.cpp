@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSoundEffect>
@@ -58,7 +57,8 @@ public:
             beep();
             return;
         }
-        if (!QFileInfo(path).isFile()) {
+        // A link or a special file is no sound (a FIFO would hold the player).
+        if (!fileExists(fileName)) {
             if (effect_) {
                 effect_->stop();
             }
