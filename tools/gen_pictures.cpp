@@ -297,6 +297,43 @@ QImage crossIcon() {
     return image;
 }
 
+// The vocabulary editor's "new word": a green plus.
+QImage plusIcon() {
+    QImage image = blank(32, 32, Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath plus;
+    plus.moveTo(16, 6);
+    plus.lineTo(16, 26);
+    plus.moveTo(6, 16);
+    plus.lineTo(26, 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x0a, 0x40, 0x0a), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(plus);
+    p.setPen(QPen(QColor(0x2c, 0xb8, 0x2c), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(plus);
+    p.setPen(QPen(QColor(0xa8, 0xf0, 0xa0), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(plus.translated(-0.8, -0.8));
+    return image;
+}
+
+// The vocabulary editor's help: a white question mark on a blue disc.
+QImage helpIcon() {
+    QImage image = blank(32, 32, Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient disc(QPointF(12, 11), 18);
+    disc.setColorAt(0, QColor(0x6a, 0x9c, 0xf0));
+    disc.setColorAt(1, QColor(0x12, 0x34, 0x9a));
+    p.setPen(QPen(QColor(0x0a, 0x1a, 0x50), 1.5));
+    p.setBrush(disc);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(centredText(QStringLiteral("?"), font(gBoldFamily, 22), 16, 16.5));
+    return image;
+}
+
 QString registerFont(const char* path) {
     const int id = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -337,5 +374,7 @@ int main(int argc, char** argv) {
     ok = save(handPointer(), folder, QStringLiteral("mano.png")) && ok;
     ok = save(tickIcon(), folder, QStringLiteral("ok.png")) && ok;
     ok = save(crossIcon(), folder, QStringLiteral("azzera.png")) && ok;
+    ok = save(plusIcon(), folder, QStringLiteral("nuova.png")) && ok;
+    ok = save(helpIcon(), folder, QStringLiteral("aiuto.png")) && ok;
     return ok ? 0 : 1;
 }
