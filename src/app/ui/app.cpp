@@ -1,5 +1,7 @@
 #include "app/ui/app.h"
 
+#include "editors/ui/form5.h"
+#include "editors/ui/form9.h"
 #include "game/ui/form6.h"
 #include "shared/suona.h"
 
@@ -15,6 +17,8 @@ App::~App() {
     shared::setSuonoAttivo({});
     form8_.unload();
     form6_.unload();
+    form5_.unload();
+    form9_.unload();
     form1_.reset();
 }
 
@@ -52,6 +56,20 @@ game::Form6* App::accettazione() const {
     return form6_.get();
 }
 
+// The editors close by hiding themselves; closing unloads them, so the
+// next opening builds the window afresh and reads its file again.
+void App::mostraEditorVocabolario() {
+    form5_.unload();
+    form5_.load(*this, form5Vars)->exec();
+    form5_.unload();
+}
+
+void App::mostraEditorDizionario() {
+    form9_.unload();
+    form9_.load(*this, form9Vars)->exec();
+    form9_.unload();
+}
+
 void App::orologio(bool acceso) {
     if (!form1_)
         return;
@@ -74,13 +92,11 @@ void App::avversario(bool acceso) {
         form1_->Timer2->stop();
 }
 
-// The end-of-game windows and the editors are not built yet: until they are,
+// The end-of-game windows are not built yet: until they are,
 // these do nothing and the game goes on as if they had closed at once.
 void App::mostraTempoScaduto() {}
 void App::scaricaRecord() {}
 void App::mostraRecord(bool) {}
-void App::mostraEditorVocabolario() {}
-void App::mostraEditorDizionario() {}
 void App::mostraInformazioni() {}
 
 } // namespace app

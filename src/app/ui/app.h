@@ -3,6 +3,8 @@
 // window and the single instance of every window. Windows reach each other
 // only through its verbs.
 
+#include "editors/ui/form5.h"
+#include "editors/ui/form9.h"
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 #include "game/ui/form8.h"
@@ -27,6 +29,8 @@ public:
     // The windows' own variables, which outlive their unloading.
     game::Form1Vars form1Vars;
     game::Form8Vars form8Vars;
+    editors::Form5Vars form5Vars;
+    editors::StatoDizionario form9Vars;
 
     // The main window, created and loaded on first use.
     game::Form1& form1();
@@ -49,11 +53,16 @@ public:
     void mostraEditorVocabolario() override;
     void mostraEditorDizionario() override;
     void mostraInformazioni() override;
+    // The editor windows while they show; null otherwise.
+    editors::Form5* editorVocabolario() const { return form5_.get(); }
+    editors::Form9* editorDizionario() const { return form9_.get(); }
 
 private:
     std::unique_ptr<game::Form1> form1_;
     platform::WindowSlot<game::Form8> form8_;
     platform::WindowSlot<game::Form6> form6_;
+    platform::WindowSlot<editors::Form5> form5_;
+    platform::WindowSlot<editors::Form9> form9_;
 };
 
 } // namespace app
