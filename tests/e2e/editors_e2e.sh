@@ -8,7 +8,7 @@ source "$here/lib.sh"
 
 # The editors open from the File menu's commands; a build without them has
 # nothing to drive here.
-if ! nm -C "$stage/verbagora" 2>/dev/null | grep -q 'Form1::menuVocabola_Click'; then
+if ! grep -q 'Form1::menuVocabola_Click' <(nm -C "$stage/verbagora" 2>/dev/null); then
   echo "SKIP: this build has no editor commands in its menu"
   exit 0
 fi
