@@ -62,14 +62,21 @@ echo "ok: word saved in the personal vocabulary"
 keys_to "$main" ctrl+F6
 editor="$(wait_window "$dizionario" 30)" || fail "no main dictionary editor"
 echo "ok: main dictionary editor"
-# Its buttons wake up once the eight lists are loaded; the Italian
-# dictionary loads in about a second, so give it plenty.
-sleep 8
-keys_to "$editor" alt+a
-sleep 0.5
-xdotool type --delay 50 "qzqze"
-keys_to "$editor" alt+i
-confirm_box "La parola 'QZQZE' è stata momentaneamente aggiunta"
+# "&Aggiungi parola" wakes up once the eight lists are loaded, which shows
+# nowhere else: the word is typed and inserted until its message comes.
+added="La parola 'QZQZE' è stata momentaneamente aggiunta"
+for _ in $(seq 1 10); do
+  sleep 2
+  keys_to "$editor" alt+a
+  sleep 0.5
+  xdotool type --delay 50 "qzqze"
+  keys_to "$editor" alt+i
+  for _ in $(seq 1 15); do
+    grep -qF -- "$added" "$work/editors.err" && break 2
+    sleep 0.2
+  done
+done
+confirm_box "$added"
 echo "ok: word added to the list"
 old_size="$(stat -c %s "$folder/SLESSICO.1")"
 keys_to "$editor" alt+r
