@@ -33,7 +33,8 @@ set(gen_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detec
 
 # Pictures.
 set(picture_dir "${CMAKE_CURRENT_BINARY_DIR}/pictures")
-set(pictures velDrin.gif verbagora.gif verbagora.png mano.png ok.png azzera.png)
+set(pictures velDrin.gif verbagora.gif verbagora.png mano.png ok.png azzera.png nuova.png
+             aiuto.png)
 foreach(letter A B C D E F G H I J K L M N O P Q R S T U V W X Y Z)
   foreach(face 1 2 3 4)
     list(APPEND pictures "velImg${letter}${face}.gif")

@@ -260,40 +260,67 @@ QImage handPointer() {
     return image;
 }
 
-QImage tickIcon() {
+// A button icon drawn as one thick stroke: a dark outline, the colour, and
+// a light highlight up and to the left.
+QImage strokeIcon(const QPainterPath& path, const QColor& outline, const QColor& colour,
+                  const QColor& highlight, Qt::PenJoinStyle join) {
     QImage image = blank(32, 32, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(outline, 8, Qt::SolidLine, Qt::RoundCap, join));
+    p.drawPath(path);
+    p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap, join));
+    p.drawPath(path);
+    p.setPen(QPen(highlight, 1.5, Qt::SolidLine, Qt::RoundCap, join));
+    p.drawPath(path.translated(-0.8, -0.8));
+    return image;
+}
+
+const QColor kIconGreen[] = {{0x0a, 0x40, 0x0a}, {0x2c, 0xb8, 0x2c}, {0xa8, 0xf0, 0xa0}};
+
+QImage tickIcon() {
     QPainterPath tick;
     tick.moveTo(5, 17);
     tick.lineTo(13, 25);
     tick.lineTo(27, 7);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x0a, 0x40, 0x0a), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
-    p.setPen(QPen(QColor(0x2c, 0xb8, 0x2c), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
-    p.setPen(QPen(QColor(0xa8, 0xf0, 0xa0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick.translated(-0.8, -0.8));
-    return image;
+    return strokeIcon(tick, kIconGreen[0], kIconGreen[1], kIconGreen[2], Qt::RoundJoin);
 }
 
 QImage crossIcon() {
-    QImage image = blank(32, 32, Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath cross;
     cross.moveTo(7, 7);
     cross.lineTo(25, 25);
     cross.moveTo(25, 7);
     cross.lineTo(7, 25);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x50, 0x08, 0x08), 8, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross);
-    p.setPen(QPen(QColor(0xd8, 0x24, 0x24), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross);
-    p.setPen(QPen(QColor(0xff, 0xa0, 0x90), 1.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross.translated(-0.8, -0.8));
+    return strokeIcon(cross, QColor(0x50, 0x08, 0x08), QColor(0xd8, 0x24, 0x24),
+                      QColor(0xff, 0xa0, 0x90), Qt::BevelJoin);
+}
+
+// The vocabulary editor's "new word": a green plus.
+QImage plusIcon() {
+    QPainterPath plus;
+    plus.moveTo(16, 6);
+    plus.lineTo(16, 26);
+    plus.moveTo(6, 16);
+    plus.lineTo(26, 16);
+    return strokeIcon(plus, kIconGreen[0], kIconGreen[1], kIconGreen[2], Qt::BevelJoin);
+}
+
+// The vocabulary editor's help: a white question mark on a blue disc.
+QImage helpIcon() {
+    QImage image = blank(32, 32, Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient disc(QPointF(12, 11), 18);
+    disc.setColorAt(0, QColor(0x6a, 0x9c, 0xf0));
+    disc.setColorAt(1, QColor(0x12, 0x34, 0x9a));
+    p.setPen(QPen(QColor(0x0a, 0x1a, 0x50), 1.5));
+    p.setBrush(disc);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(centredText(QStringLiteral("?"), font(gBoldFamily, 22), 16, 16.5));
     return image;
 }
 
@@ -337,5 +364,7 @@ int main(int argc, char** argv) {
     ok = save(handPointer(), folder, QStringLiteral("mano.png")) && ok;
     ok = save(tickIcon(), folder, QStringLiteral("ok.png")) && ok;
     ok = save(crossIcon(), folder, QStringLiteral("azzera.png")) && ok;
+    ok = save(plusIcon(), folder, QStringLiteral("nuova.png")) && ok;
+    ok = save(helpIcon(), folder, QStringLiteral("aiuto.png")) && ok;
     return ok ? 0 : 1;
 }

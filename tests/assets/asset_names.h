@@ -32,8 +32,8 @@ inline QStringList fontNames() {
 }
 
 inline QStringList otherNames() {
-    return {"velDrin.gif", "verbagora.gif", "verbagora.png", "mano.png",
-            "ok.png",      "azzera.png",    "REGPAROL.TXT",  "VERBAGORA.htm"};
+    return {"velDrin.gif", "verbagora.gif", "verbagora.png", "mano.png",     "ok.png",
+            "azzera.png",  "nuova.png",     "aiuto.png",     "REGPAROL.TXT", "VERBAGORA.htm"};
 }
 
 inline QStringList allNames() {

@@ -1,5 +1,7 @@
 #include "app/ui/app.h"
 
+#include "editors/ui/form5.h"
+#include "editors/ui/form9.h"
 #include "game/ui/form6.h"
 #include "menus/ui/form3.h"
 #include "results/ui/form2.h"
@@ -21,6 +23,8 @@ App::~App() {
     form2_.unload();
     form4_.unload();
     form3_.unload();
+    form5_.unload();
+    form9_.unload();
     form1_.reset();
 }
 
@@ -56,6 +60,20 @@ void App::mostraAccettazione() {
 
 game::Form6* App::accettazione() const {
     return form6_.get();
+}
+
+// The editors close by hiding themselves; closing unloads them, so the
+// next opening builds the window afresh and reads its file again.
+void App::mostraEditorVocabolario() {
+    form5_.unload();
+    form5_.load(*this, form5Vars)->exec();
+    form5_.unload();
+}
+
+void App::mostraEditorDizionario() {
+    form9_.unload();
+    form9_.load(*this, form9Vars)->exec();
+    form9_.unload();
 }
 
 void App::orologio(bool acceso) {
@@ -112,11 +130,6 @@ results::Form4* App::record() const {
     return form4_.get();
 }
 
-// The editors are not built yet: until they are, these do nothing and the
-// game goes on as if they had closed at once.
-void App::mostraEditorVocabolario() {}
-void App::mostraEditorDizionario() {}
-
 void App::mostraInformazioni() {
     form3_.unload();
     form3_.load(*this)->show();
@@ -125,5 +138,4 @@ void App::mostraInformazioni() {
 menus::Form3* App::informazioni() const {
     return form3_.get();
 }
-
 } // namespace app

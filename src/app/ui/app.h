@@ -3,6 +3,8 @@
 // window and the single instance of every window. Windows reach each other
 // only through its verbs.
 
+#include "editors/ui/form5.h"
+#include "editors/ui/form9.h"
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 #include "game/ui/form8.h"
@@ -38,6 +40,8 @@ public:
     game::Form8Vars form8Vars;
     results::StatoForm2 form2Vars;
     results::TabellaRecord form4Vars;
+    editors::Form5Vars form5Vars;
+    editors::StatoDizionario form9Vars;
 
     // The main window, created and loaded on first use.
     game::Form1& form1();
@@ -63,6 +67,9 @@ public:
     void mostraEditorDizionario() override;
     void mostraInformazioni() override;
     menus::Form3* informazioni() const;
+    // The editor windows while they show; null otherwise.
+    editors::Form5* editorVocabolario() const { return form5_.get(); }
+    editors::Form9* editorDizionario() const { return form9_.get(); }
 
 private:
     std::unique_ptr<game::Form1> form1_;
@@ -71,6 +78,8 @@ private:
     platform::WindowSlot<results::Form2> form2_;
     platform::WindowSlot<results::Form4> form4_;
     platform::WindowSlot<menus::Form3> form3_;
+    platform::WindowSlot<editors::Form5> form5_;
+    platform::WindowSlot<editors::Form9> form9_;
 };
 
 } // namespace app
