@@ -7,16 +7,14 @@
 #include "platform/yield.h"
 #include "shared/dictionary_file.h"
 #include "shared/veldrin1.h"
+#include "support/file_size_limit.h"
 #include "support/program_folder.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -61,26 +59,7 @@ inline bool nessunFileAperto() {
 }
 
 // Writes beyond a few bytes fail, even for root.
-class LimiteFile {
-public:
-    explicit LimiteFile(rlim_t byte) {
-        getrlimit(RLIMIT_FSIZE, &vecchio_);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit nuovo = vecchio_;
-        nuovo.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &nuovo);
-    }
-    ~LimiteFile() {
-        setrlimit(RLIMIT_FSIZE, &vecchio_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-    LimiteFile(const LimiteFile&) = delete;
-    LimiteFile& operator=(const LimiteFile&) = delete;
-
-private:
-    rlimit vecchio_{};
-    void (*segnale_)(int) = nullptr;
-};
+using LimiteFile = FileSizeLimit;
 
 class EditorFixture : public testing::Test {
 protected:

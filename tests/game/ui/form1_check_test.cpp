@@ -4,10 +4,9 @@
 #include "game/ui/form6.h"
 #include "game_fixture.h"
 #include "platform/ui/pointer.h"
+#include "support/file_size_limit.h"
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 #include <vector>
 
 #include <QRadioButton>
@@ -291,33 +290,12 @@ TEST_F(CheckTest, AMissingDictionaryEndsTheProgramAtTheCheck) {
 }
 
 // A full disk: no file of the process may grow past `limite` bytes.
-class DiscoPieno {
-public:
-    explicit DiscoPieno(rlim_t limite) {
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit r = prima_;
-        r.rlim_cur = limite;
-        setrlimit(RLIMIT_FSIZE, &r);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~DiscoPieno() {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-    DiscoPieno(const DiscoPieno&) = delete;
-    DiscoPieno& operator=(const DiscoPieno&) = delete;
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int) = nullptr;
-};
-
 TEST_F(CheckTest, AFailedAppendIsARunTimeErrorAndKeepsTheFile) {
     folder.write(QStringLiteral("VeldPriv.1"), "VIA\r\n");
     risposta(1);
     premi({5, 6, 7});
     {
-        DiscoPieno pieno(5);
+        FileSizeLimit pieno(5);
         EXPECT_THROW(form().Command2_Click(), platform::RuntimeError);
     }
     EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")), QByteArray("VIA\r\n"));
