@@ -53,7 +53,7 @@ void Form5::creaControlli() {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Edit vocabolario personale"));
     platform::setFixedTwipsSize(this, 3990, 5040);
-    platform::setBackground(this, QColor(0xC0, 0xC0, 0xC0));
+    platform::setBackground(this, platform::kGrigioFinestra);
     setFont(platform::tahoma(8.25));
 
     Label3 = etichetta(this, QStringLiteral("Parole già inserite:"), 330, 150, 1725, 195);

@@ -22,8 +22,6 @@ namespace editors {
 
 namespace {
 
-// The system's active-border colour, the window's background.
-const QColor kBordoAttivo(0xB4, 0xB4, 0xB4);
 const QColor kBluScuro(0x00, 0x00, 0xC0);
 // The colour of a count that an edit has changed.
 const QColor kRossoScuro(0x80, 0x00, 0x00);
@@ -131,7 +129,7 @@ void Form9::creaControlli() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Verbagora  - Dizionario principale"));
     resize(platform::twips(7770), platform::twips(4395));
-    platform::setBackground(this, kBordoAttivo);
+    platform::setBackground(this, platform::kColoreBordoAttivo);
     setFont(msSansSerif(8.25, true));
 
     Label6 = platform::makeLabel(this, QString(), Qt::black, QColor(), 390, 90, 6555, 345,

@@ -18,9 +18,6 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
-// The system's active-border colour, behind the option buttons.
-const QColor kBordoAttivo(0xB4, 0xB4, 0xB4);
-
 // The word's label stays centred over the explanation below it, whatever
 // the word's length.
 constexpr int kCentroParolaTwips = 360 + 4035 / 2;
@@ -30,7 +27,7 @@ QRadioButton* opzione(const QString& testo, int left, int top, int width, int he
     auto* o = new QRadioButton(testo, parent);
     platform::setTwipsGeometry(o, left, top, width, height);
     o->setFont(platform::designFont(kTahoma, 8.25));
-    platform::setBackground(o, kBordoAttivo);
+    platform::setBackground(o, platform::kColoreBordoAttivo);
     return o;
 }
 
@@ -47,7 +44,7 @@ void Form6::creaControlli() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Il Verbagora - Conferma accettazione parola"));
     platform::setFixedTwipsSize(this, 9405, 4980);
-    platform::setBackground(this, QColor(0xC0, 0xC0, 0xC0));
+    platform::setBackground(this, platform::kGrigioFinestra);
 
     Label2 = new QLabel(this);
     Label2->setAlignment(Qt::AlignCenter);

@@ -18,7 +18,6 @@ namespace menus {
 
 namespace {
 
-const QColor kGrigio(0xC0, 0xC0, 0xC0);
 const QColor kBlu(0x00, 0x00, 0xFF);
 
 // A link of the box: blue, bold and underlined on the window's grey.
@@ -45,7 +44,7 @@ void Form3::creaControlli() {
     setWindowTitle(QStringLiteral("Il Verbagora - Informazioni"));
     setWindowIcon(platform::programIcon());
     platform::setFixedTwipsSize(this, 9300, 5895);
-    platform::setBackground(this, kGrigio);
+    platform::setBackground(this, platform::kGrigioFinestra);
     setFont(platform::tahoma(8.25));
 
     Picture2 = new QLabel(this);

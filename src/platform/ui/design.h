@@ -14,6 +14,11 @@ class QWidget;
 
 namespace platform {
 
+// The system colours the designs name: the active border (the background of
+// some dialogs) and the light grey of most windows.
+inline const QColor kColoreBordoAttivo(0xB4, 0xB4, 0xB4);
+inline const QColor kGrigioFinestra(0xC0, 0xC0, 0xC0);
+
 // Position and size in twips, inside the parent's client area.
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height);
 // A window of fixed size (single border) whose client area is given in twips.

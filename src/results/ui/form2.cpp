@@ -22,7 +22,6 @@ const QColor kRosso(0xC0, 0x00, 0x00);
 const QColor kBlu(0x00, 0x00, 0xC0);
 const QColor kVerde(0x00, 0x80, 0x00);
 const QColor kGiallo(0xFF, 0xFF, 0x00);
-const QColor kGrigio(0xC0, 0xC0, 0xC0);
 
 using platform::makeLabel;
 using platform::tahoma;
@@ -41,7 +40,7 @@ void Form2::creaControlli() {
     setWindowTitle(QStringLiteral("Il Verbagora - Tempo scaduto"));
     setWindowIcon(platform::programIcon());
     platform::setFixedTwipsSize(this, 6525, 5475);
-    platform::setBackground(this, kGrigio);
+    platform::setBackground(this, platform::kGrigioFinestra);
     setFont(tahoma(9.75, true));
 
     Label1 = etichettaTrasparente(this, QString(), Qt::black, 720, 120, 4530, 525,

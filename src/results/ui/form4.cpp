@@ -17,7 +17,6 @@ namespace results {
 
 namespace {
 
-const QColor kGrigio(0xC0, 0xC0, 0xC0);
 const QColor kAzzurro(0x00, 0xFF, 0xFF);
 const QColor kBlu(0x00, 0x00, 0xC0);
 
@@ -60,7 +59,7 @@ void Form4::creaControlli() {
     setWindowTitle(QStringLiteral("Il Verbagora - Hiscores Table"));
     setWindowIcon(platform::programIcon());
     platform::setFixedTwipsSize(this, 7725, 6180);
-    platform::setBackground(this, kGrigio);
+    platform::setBackground(this, platform::kGrigioFinestra);
     setFont(tahoma(8.25, true));
 
     Label3 =
