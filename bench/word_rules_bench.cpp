@@ -3,7 +3,7 @@
 // lines: the reading of the rules and the dialog up to its showing. The
 // peak memory comes from a child process.
 
-#include "game/ui/app.h"
+#include "app/ui/app.h"
 #include "game/ui/form6.h"
 #include "peak_memory.h"
 #include "platform/names.h"
@@ -45,7 +45,7 @@ QString cartellaRegole(int quale) {
 // Builds and shows the dialog, as the word check does, and lets it paint.
 void mostraDialogo(const QString& cartella) {
     platform::setProgramFolder(cartella);
-    game::App app(cartella);
+    app::App app(cartella);
     auto dialogo = std::make_unique<game::Form6>(app);
     dialogo->show();
     QApplication::processEvents();
