@@ -251,7 +251,18 @@ void Form1::collegaGestori() {
     platform::collega(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     platform::collega(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     platform::collega(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    platform::collega(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    // The opponent's attempt runs after the tick has returned, from the event
+    // loop: an attempt can wait in a yield for as long as a dialog opened
+    // there stays open, and a timer never fires again while its own tick is
+    // still running. So the ticks keep coming under the acceptance dialog,
+    // and a tick delivered after Timer2 stopped does nothing.
+    platform::collega(
+        Timer2, &QTimer::timeout, this,
+        [this] {
+            if (Timer2->isActive())
+                Timer2_Timer();
+        },
+        Qt::QueuedConnection);
 
     // A ticked item shows the option's state; clicking it runs the item's
     // command, which sets the tick itself. So a click first puts the tick back.

@@ -11,18 +11,24 @@
 namespace platform {
 
 // Connects `signal` of `sender` to `handler` for as long as `context` lives.
-// The handler may take the signal's arguments or none.
+// The handler may take the signal's arguments or none. A queued connection
+// runs the handler from the event loop after the emitter has returned.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection collega(Sender* sender, Signal signal, const QObject* context,
-                                Handler handler) {
-    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-        guarded([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
-    });
+                                Handler handler, Qt::ConnectionType tipo = Qt::AutoConnection) {
+    // A handler without arguments takes none from the signal either: a queued
+    // signal's private tag argument arrives as no object at all.
+    if constexpr (std::is_invocable_v<const Handler&>) {
+        return QObject::connect(
+            sender, signal, context, [handler] { guarded([&] { handler(); }); }, tipo);
+    } else {
+        return QObject::connect(
+            sender, signal, context,
+            [handler](auto&&... args) {
+                guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+            },
+            tipo);
+    }
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -45,6 +46,9 @@ TEST_F(OpponentWindowTest, TheExpertFillsItsListAndScoresWhileTheGameRuns) {
     folder.write(QString::fromLatin1(game::kNomeIni), platform::toAnsi(game::testoIni(livello)));
     const QSet<QString> parole = paroleDiTre(kTavolo);
     vocabolarioDiTre(kTavolo);
+    // A dictionary with no longer word on the board (the fixture's has MARE
+    // and CASA, which a walk through MAR or CAS would find and score 320).
+    dizionario(1, {"ALBERI"});
 
     start();
     ASSERT_TRUE(form().MenuExpert->isChecked());
@@ -115,8 +119,10 @@ class OpponentDuringTheDialogTest : public OpponentWindowTest,
 
 // The acceptance dialog stops the game clock but not the opponent: whether
 // the player submitted at top level or inside one of the opponent's yields,
-// the opponent goes on deciding candidates while the dialog is open, and the
-// attempt that waited underneath adds nothing once it resumes.
+// Timer2 goes on ticking and the opponent goes on deciding candidates while
+// the dialog is open, and the attempt that waited underneath adds nothing
+// once it resumes. The attempts come from the real timer: a tick whose
+// attempt waits under the dialog must not keep the next ticks away.
 TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
     const Invio invio = GetParam().invio;
     if (invio == Invio::NelYieldDopoLaLista)
@@ -124,32 +130,39 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
     start();
     partita(kTavolo);
     form().Timer2->setInterval(20);
-    form().Timer2->start();
 
     // Rejected candidates and listed words: what the opponent's attempts
     // leave behind.
     const auto decisi = [this] { return form().vars.avversario.scartate + form().List2->count(); };
-    int duranteIlDialogo = -1;
+    const auto tentativi = [this] { return form().vars.avversario.tentativo; };
+    int decisiNelDialogo = -1;
+    quint64 tentativiNelDialogo = 0;
     QStringList list2AllaChiusura;
     qint32 scartateAllaChiusura = -1;
+    bool chiuso = false;
     onNextModal([&](QWidget* w) {
         auto* dialogo = qobject_cast<game::Form6*>(w);
         ASSERT_NE(dialogo, nullptr);
         const int prima = decisi();
+        const quint64 primaT = tentativi();
         pump(300);
-        duranteIlDialogo = decisi() - prima;
+        decisiNelDialogo = decisi() - prima;
+        tentativiNelDialogo = tentativi() - primaT;
         form().Timer2->stop();
         for (int i = 0; i < form().List2->count(); ++i)
             list2AllaChiusura << form().List2->item(i)->text();
         scartateAllaChiusura = form().vars.avversario.scartate;
-        dialogo->Command1_Click(); // do not insert
+        QTest::mouseClick(dialogo->Command1, Qt::LeftButton); // do not insert
+        chiuso = true;
     });
     bool inviata = false;
     const auto invia = [&] {
         inviata = true;
         premi({0, 1, 2, 3}); // ORAC: in no file
-        form().Command2_Click();
+        QTest::mouseClick(form().Command2, Qt::LeftButton);
     };
+    // Only the opponent yields before the submission: the player's check
+    // has not started.
     platform::setYieldHook([&] {
         const bool ora =
             !inviata && ((invio == Invio::NelYieldDellaRicerca) ||
@@ -159,15 +172,22 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
         else
             QCoreApplication::processEvents();
     });
+    form().Timer2->start();
     if (invio == Invio::Subito)
         invia();
-    else
-        form().Timer2_Timer();
+    QElapsedTimer orologio;
+    orologio.start();
+    while (!chiuso && orologio.elapsed() < 20000)
+        pump(10);
+    // Whatever waited underneath the dialog has resumed and ended.
+    pump(100);
     platform::setYieldHook({});
     form().Timer2->stop();
 
     ASSERT_TRUE(inviata);
-    EXPECT_GE(duranteIlDialogo, 3);
+    ASSERT_TRUE(chiuso);
+    EXPECT_GE(tentativiNelDialogo, 3u);
+    EXPECT_GE(decisiNelDialogo, 3);
     EXPECT_EQ(s().punteggio, 0);
     EXPECT_EQ(form().List1->count(), 0);
     // Nothing of the attempt that waited underneath came after the dialog;
