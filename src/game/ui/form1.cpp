@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace game {
 
@@ -126,15 +127,32 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         if (event->type() == QEvent::FocusOut) {
             // Only a move of the focus to another control of this window
-            // counts, not the activation of another window.
-            auto* fe = static_cast<QFocusEvent*>(event);
-            if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason)
+            // counts: not the activation of another window, and not the menu
+            // bar or a menu taking the keyboard (Alt), which hands the focus
+            // back when it closes.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+            nomeAlMenu_ = motivo == Qt::MenuBarFocusReason;
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
+                motivo != Qt::MenuBarFocusReason)
                 platform::guarded([&] { Text1_LostFocus(); });
+        } else if (event->type() == QEvent::FocusIn) {
+            nomeAlMenu_ = false;
         } else if (event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
             // Enter in the name box never submits a word.
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
                 return true;
+        }
+    } else if (watched == menuBar() && event->type() == QEvent::FocusOut && nomeAlMenu_) {
+        // The box was left for the menu bar, and the focus goes on from there
+        // to another control of this window (a list clicked after Alt): that
+        // leaves the box. The menu bar handing the focus back to the box, a
+        // menu opening or another window is not.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
+            motivo != Qt::MenuBarFocusReason) {
+            nomeAlMenu_ = false;
+            platform::guarded([&] { Text1_LostFocus(); });
         }
     } else if ((watched == List1 || watched == List2) && event->type() == QEvent::KeyPress) {
         // A list leaves Enter unused; passed on to the window it would submit.

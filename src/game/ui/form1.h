@@ -192,6 +192,9 @@ private:
 
     Applicazione& app_;
     QProxyStyle* stileMenu_ = nullptr;
+    // The name box gave the focus to the menu bar (Alt) and has not had it
+    // back: the name is saved when the focus moves on to another control.
+    bool nomeAlMenu_ = false;
 };
 
 } // namespace game

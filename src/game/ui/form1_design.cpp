@@ -163,6 +163,8 @@ void Form1::creaMenu() {
     stileMenu_ = new platform::MenuStyle();
     stileMenu_->setParent(this);
     QMenuBar* bar = menuBar();
+    // The name box follows the focus through the menu bar.
+    bar->installEventFilter(this);
     auto menu = [this](QMenu* parent, QMenuBar* barra, const QString& caption,
                        const QString& nome) {
         QMenu* m = parent ? parent->addMenu(caption) : barra->addMenu(caption);

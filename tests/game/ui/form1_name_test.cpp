@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
+#include <vector>
+
 namespace {
 
 // Types text as the keyboard would, one character (or surrogate pair) per key;
@@ -93,5 +95,80 @@ TEST_F(NameBoxTest, ClickingAFoundWordListAfterTypingUpperCasesAndSaves) {
         folder.remove(QStringLiteral("VELDRIN.INI"));
     }
 }
+
+// The menu bar reached from the keyboard while the name box has the focus:
+// that is not leaving the box, so nothing is upper-cased or saved on the way;
+// a command chosen there saves the name as typed. The focus going on from
+// the menu bar to another control does leave the box.
+struct CasoTastiera {
+    const char* nome;
+    std::vector<Qt::Key> tasti; // after the name is typed
+    bool poiLista;              // then a click on the player's found-word list
+    const char* testoAtteso;
+    QByteArray rigaAttesa; // the settings file's name line, empty for no file
+    bool spessoreLarga;    // the keys chose the widest path
+    friend void PrintTo(const CasoTastiera& c, std::ostream* os) { *os << c.nome; }
+};
+
+class NameBoxMenuBarTest : public NameBoxTest,
+                           public ::testing::WithParamInterface<CasoTastiera> {};
+
+TEST_P(NameBoxMenuBarTest, TheMenuBarTakingTheFocusIsNotLeavingTheBox) {
+    const CasoTastiera& caso = GetParam();
+    game::Form1& f = mostra();
+    f.Text1->setFocus();
+    f.Text1->clear();
+    QTest::keyClicks(f.Text1, QStringLiteral("pippo"));
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    for (const Qt::Key tasto : caso.tasti) {
+        // Each key goes where the keyboard would send it: the open menu, or
+        // the widget with the focus.
+        QWidget* dove = QApplication::activePopupWidget();
+        if (!dove)
+            dove = QApplication::focusWidget();
+        ASSERT_NE(dove, nullptr);
+        if (tasto == Qt::Key_Alt) {
+            QTest::keyPress(dove, tasto);
+            QTest::keyRelease(dove, tasto);
+        } else {
+            QTest::keyClick(dove, tasto);
+        }
+        pump();
+    }
+    if (caso.poiLista) {
+        ASSERT_EQ(QApplication::focusWidget(), f.menuBar());
+        QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        pump();
+    }
+    EXPECT_EQ(f.Text1->text(), QLatin1String(caso.testoAtteso));
+    EXPECT_EQ(f.menuL3->isChecked(), caso.spessoreLarga);
+    if (caso.rigaAttesa.isEmpty())
+        EXPECT_FALSE(folder.exists(QStringLiteral("VELDRIN.INI")));
+    else
+        EXPECT_EQ(rigaGiocatore(), caso.rigaAttesa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NameBoxMenuBarTest,
+    ::testing::Values(
+        CasoTastiera{"altAlone", {Qt::Key_Alt}, false, "pippo", {}, false},
+        CasoTastiera{"altThenEscape", {Qt::Key_Alt, Qt::Key_Escape}, false, "pippo", {}, false},
+        // The ticked language's item does nothing.
+        CasoTastiera{"theTickedLanguage",
+                     {Qt::Key_Alt, Qt::Key_O, Qt::Key_L, Qt::Key_I},
+                     false,
+                     "pippo",
+                     {},
+                     false},
+        // Opzioni > Spessore linea > Larga.
+        CasoTastiera{"aThicknessFromTheKeyboard",
+                     {Qt::Key_Alt, Qt::Key_O, Qt::Key_P, Qt::Key_L},
+                     false,
+                     "pippo",
+                     "Giocatore1=pippo",
+                     true},
+        CasoTastiera{
+            "altThenAFoundWordList", {Qt::Key_Alt}, true, "PIPPO", "Giocatore1=PIPPO", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

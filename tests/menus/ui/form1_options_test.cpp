@@ -5,6 +5,8 @@
 #include "menu_fixture.h"
 #include "shared/options.h"
 
+#include <vector>
+
 namespace {
 
 using game::Form1;
@@ -125,6 +127,82 @@ TEST_P(OptionTest, TicksItsGroupSetsItsValueAndSavesAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, OptionTest, ::testing::ValuesIn(kOpzioni),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Two items of one group chosen in turn: only the second stays ticked, the
+// next start notice names it and the settings file holds it.
+struct DueSceltePerGruppo {
+    const char* nome;
+    QAction* Form1::*prima;
+    QAction* Form1::*seconda;
+    std::vector<QAction * Form1::*> gruppo;
+    QString annuncio; // in the next start notice
+    QByteArray riga;  // in the settings file
+    friend void PrintTo(const DueSceltePerGruppo& c, std::ostream* os) { *os << c.nome; }
+};
+
+class OptionGroupTest : public MenuFixture,
+                        public ::testing::WithParamInterface<DueSceltePerGruppo> {};
+
+TEST_P(OptionGroupTest, TheSecondChoiceOfAGroupReplacesTheFirst) {
+    const DueSceltePerGruppo& c = GetParam();
+    Form1& f = form();
+    inGioco();
+    // The length and language commands restart with their notice.
+    const auto chiudiAvvisi = [this] {
+        cancelModalActions();
+        onNextModal([this](QWidget*) { app->scaricaAvviso(); });
+    };
+    chiudiAvvisi();
+    (f.*c.prima)->trigger();
+    chiudiAvvisi();
+    (f.*c.seconda)->trigger();
+    cancelModalActions();
+
+    for (QAction* Form1::*voce : c.gruppo)
+        EXPECT_EQ((f.*voce)->isChecked(), voce == c.seconda)
+            << (f.*voce)->objectName().toStdString();
+    EXPECT_TRUE(ini().contains(c.riga)) << ini().toStdString();
+
+    // A die pressed while the clock stands still starts a game with its notice.
+    f.Timer1->stop();
+    QString testo;
+    onNextModal([&](QWidget*) {
+        testo = s().msgTesto;
+        app->scaricaAvviso();
+    });
+    f.Picture1_MouseDown(0, 1);
+    EXPECT_TRUE(testo.contains(c.annuncio)) << testo.toStdString();
+}
+
+const DueSceltePerGruppo kGruppi[] = {
+    {"levels",
+     &Form1::MenuBim,
+     &Form1::MenuExpert,
+     {&Form1::MenuBim, &Form1::MenuDubo, &Form1::MenuMedio, &Form1::MenuExpert},
+     QStringLiteral("Il livello dell'avversario è : Esperto (Genialdo)\r\n"),
+     "Livello=100\r\n"},
+    {"lengths",
+     &Form1::Menu90s,
+     &Form1::Menu300s,
+     {&Form1::menu30s, &Form1::Menu60s, &Form1::Menu90s, &Form1::Menu300s},
+     QStringLiteral("Si inizia una nuova partita di 300 secondi.\r\n"),
+     "Tempo=270\r\n"},
+    {"languages",
+     &Form1::Menuing,
+     &Form1::Menulat,
+     {&Form1::Menuita, &Form1::Menuing, &Form1::Menulat},
+     QStringLiteral("Il dizionario usato è : Latino\r\n"),
+     "Dizionario= 3 \r\n"},
+    {"thicknesses",
+     &Form1::menuL1,
+     &Form1::menuL3,
+     {&Form1::menuL1, &Form1::menuL2, &Form1::menuL3},
+     QString(),
+     "SpessoreLinea= 13 \r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryGroup, OptionGroupTest, ::testing::ValuesIn(kGruppi),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(OptionCommandTest, TheSoundItemTogglesBackAndForth) {
