@@ -44,6 +44,15 @@ bool readFileInPieces(const QString& name, qint64 piece,
 // older than the program's start (left by a kill mid-write) are removed.
 void rewriteFile(const QString& name, const QByteArray& bytes);
 
+// The temporary file of a rewrite that writes through the file table, made
+// new and empty; returns its bare name. It is `name` itself when whatever
+// stands there can be cleared: a file left by an earlier rewrite, a symbolic
+// link or a FIFO is removed as a name (never followed), an empty directory
+// too. Otherwise (a directory holding files, a device, a socket) the entry
+// stays as it is and the file is a new "<name>.XXXXXX" beside it. Raises
+// RuntimeError with the run time's number on failure.
+QString newTemporaryFile(const QString& name);
+
 // Renames the bare name `from` to `to` in one atomic step, replacing a file
 // `to` that exists. Raises 53 when `from` is no regular file, 75 when `to`
 // is a symbolic link or a special file, the mapped number of the system's
