@@ -176,6 +176,7 @@ bool readFileInPieces(const QString& name, qint64 piece,
 
 QString newTemporaryFile(const QString& name) {
     const QString path = resolveName(name);
+    removeStaleTemporaries(path);
     if (clearName(path)) {
         const int fd = ::open(sys::encodedPath(path).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -199,6 +200,7 @@ void rewriteFile(const QString& name, const QByteArray& bytes) {
     const bool hadFile = ::lstat(sys::encodedPath(path).constData(), &old) == 0;
     if (hadFile && !S_ISREG(old.st_mode))
         raise(kPathFileAccessError);
+    removeStaleTemporaries(path);
 
     QString temporary;
     sys::Descriptor fd = createTemporary(path, temporary);
@@ -223,7 +225,6 @@ void rewriteFile(const QString& name, const QByteArray& bytes) {
         throw;
     }
     syncFolder(QFileInfo(path).path());
-    removeStaleTemporaries(path);
 }
 
 void replaceFile(const QString& from, const QString& to) {
