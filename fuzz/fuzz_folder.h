@@ -15,9 +15,11 @@
 namespace fuzz {
 
 inline QTemporaryDir& cartella() {
-    // Never destroyed: libFuzzer ends the process without unwinding.
-    static QTemporaryDir* dir = new QTemporaryDir;
-    return *dir;
+    // libFuzzer ends a finished run with exit(), which destroys the folder
+    // with its files; only a crash, which ends the process at once, leaves
+    // it behind beside the crashing input.
+    static QTemporaryDir dir;
+    return dir;
 }
 
 inline void usaCartella() {

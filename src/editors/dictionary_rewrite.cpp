@@ -3,11 +3,10 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"
+#include "platform/system_files.h"
 #include "platform/whole_file.h"
 #include "platform/yield.h"
 #include "shared/dictionary_file.h"
-
-#include <QFile>
 
 #include <unistd.h>
 
@@ -20,8 +19,8 @@ constexpr qint32 kPassoBarra = 200;
 // The bytes of the new dictionary reach the disk before its name replaces
 // the old one, so not even a power cut leaves a dictionary without words.
 void scriviSuDisco(const QString& nome) {
-    QFile file(platform::resolveName(nome));
-    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+    const platform::sys::Descriptor file = platform::sys::openToRead(platform::resolveName(nome));
+    if (!file || ::fsync(file.get()) != 0)
         platform::raise(platform::kPathFileAccessError);
 }
 
@@ -44,10 +43,10 @@ Riscrittura riscriviDizionario(shared::Veldrin1& s, StatoDizionario& stato, Vist
     }
     vista.comandiAttivi(false);
 
-    // Left by a rewrite that was stopped before its rename.
-    if (platform::fileExists(kDizionarioNuovo))
-        platform::killFile(kDizionarioNuovo);
-    platform::openFile(kFileRiscrittura, kDizionarioNuovo, platform::FileMode::Binary);
+    // A "SLESSICO.new" left by a rewrite stopped before its rename goes
+    // first; a name that cannot be cleared gives way to another one.
+    const QString temporaneo = platform::newTemporaryFile(kDizionarioNuovo);
+    platform::openFile(kFileRiscrittura, temporaneo, platform::FileMode::Binary);
     vista.stato(QStringLiteral("In corso la scrittura del dizionario ..."));
     platform::yield();
 
@@ -99,8 +98,8 @@ Riscrittura riscriviDizionario(shared::Veldrin1& s, StatoDizionario& stato, Vist
     }
 
     platform::closeAll();
-    scriviSuDisco(kDizionarioNuovo);
-    platform::replaceFile(kDizionarioNuovo, shared::nomeDizionario(s.lingua));
+    scriviSuDisco(temporaneo);
+    platform::replaceFile(temporaneo, shared::nomeDizionario(s.lingua));
     vista.stato(QStringLiteral("Dizionario riscritto correttamente"));
 
     r.messaggio = ricaricaIndice(s);

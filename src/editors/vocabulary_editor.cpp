@@ -55,11 +55,14 @@ void caricaVocabolario(int lingua, StatoVocabolario& stato) {
     stato.lista.svuota();
     platform::closeAll();
     const QString nome = shared::nomeVocabolario(lingua);
-    // Opening for byte access creates a missing file and leaves an existing
-    // one as it is.
-    const int numero = platform::freeFile();
-    platform::openFile(numero, nome, platform::FileMode::Binary);
-    platform::closeFile(numero);
+    // Opening for byte access creates a missing file. Anything else under
+    // the name is left as it is: a link or a special file reads as missing,
+    // so the list starts empty and the save later refuses to write there.
+    if (!platform::nameInUse(nome)) {
+        const int numero = platform::freeFile();
+        platform::openFile(numero, nome, platform::FileMode::Binary);
+        platform::closeFile(numero);
+    }
     stato.lista = ListaParole(shared::leggiVocabolario(lingua));
 }
 

@@ -25,8 +25,9 @@ struct StatoVocabolario {
 
 // Form_Load: closes every open file, creates the vocabulary empty when it is
 // missing and fills the list with its lines, upper-cased, sorted (a blank
-// line is an empty entry, which sorts first). Raises what the file table
-// raises.
+// line is an empty entry, which sorts first). A link or a special file under
+// the name reads as missing and is left as it is: the list starts empty.
+// Raises what the file table raises.
 void caricaVocabolario(int lingua, StatoVocabolario& stato);
 
 enum class EsitoConferma {

@@ -80,6 +80,10 @@ bool fileExists(const QString& name) {
     }
 }
 
+bool nameInUse(const QString& name) {
+    return sys::entryKind(resolveName(name)) != sys::EntryKind::Missing;
+}
+
 std::optional<FileStamp> fileStamp(const QString& name) {
     struct stat info;
     if (::lstat(sys::encodedPath(resolveName(name)).constData(), &info) != 0 ||

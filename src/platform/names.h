@@ -20,6 +20,9 @@ QString programFolder();
 QString resolveName(const QString& name);
 // Whether the name is a regular file of the folder.
 bool fileExists(const QString& name);
+// Whether anything stands under the name: a file, a symbolic link (a
+// dangling one too) or a special file.
+bool nameInUse(const QString& name);
 // Raises 53 when the name is no regular file (a link or a special file is
 // left as it is).
 void killFile(const QString& name);

@@ -100,6 +100,20 @@ sys::Descriptor createTemporary(const QString& path, QString& temporary) {
     raise(kPathFileAccessError);
 }
 
+// Removes what stands under `path` as a name, never following it: a file,
+// a symbolic link, a FIFO, an empty directory. True when the name is free.
+bool clearName(const QString& path) {
+    const QByteArray encoded = sys::encodedPath(path);
+    struct stat info;
+    if (::lstat(encoded.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) || S_ISFIFO(info.st_mode))
+        ::unlink(encoded.constData());
+    else if (S_ISDIR(info.st_mode))
+        ::rmdir(encoded.constData());
+    return sys::entryKind(path) == sys::EntryKind::Missing;
+}
+
 void syncFolder(const QString& folder) {
     const int fd = ::open(sys::encodedPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -160,12 +174,33 @@ bool readFileInPieces(const QString& name, qint64 piece,
     return true;
 }
 
+QString newTemporaryFile(const QString& name) {
+    const QString path = resolveName(name);
+    removeStaleTemporaries(path);
+    if (clearName(path)) {
+        const int fd = ::open(sys::encodedPath(path).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return QFileInfo(path).fileName();
+        }
+        // Anything put there meanwhile stays, as an entry that cannot be
+        // cleared does.
+        if (errno != EEXIST)
+            raiseSystemError(errno);
+    }
+    QString temporary;
+    createTemporary(path, temporary);
+    return QFileInfo(temporary).fileName();
+}
+
 void rewriteFile(const QString& name, const QByteArray& bytes) {
     const QString path = resolveName(name);
     struct stat old;
     const bool hadFile = ::lstat(sys::encodedPath(path).constData(), &old) == 0;
     if (hadFile && !S_ISREG(old.st_mode))
         raise(kPathFileAccessError);
+    removeStaleTemporaries(path);
 
     QString temporary;
     sys::Descriptor fd = createTemporary(path, temporary);
@@ -190,7 +225,6 @@ void rewriteFile(const QString& name, const QByteArray& bytes) {
         throw;
     }
     syncFolder(QFileInfo(path).path());
-    removeStaleTemporaries(path);
 }
 
 void replaceFile(const QString& from, const QString& to) {

@@ -40,9 +40,20 @@ bool readFileInPieces(const QString& name, qint64 piece,
 // file when missing; an existing file keeps its permissions). A symbolic
 // link or a special file of that name raises 75 and is left as it is. Raises
 // RuntimeError with the run time's number on failure; the old file is then
-// untouched. After a successful rewrite, temporary files "<name>.XXXXXX"
-// older than the program's start (left by a kill mid-write) are removed.
+// untouched. Before it writes, the temporaries "<name>.XXXXXX" last written
+// before the program's start are removed: a kill mid-write left them, and
+// no rewrite still going on owns them.
 void rewriteFile(const QString& name, const QByteArray& bytes);
+
+// The temporary file of a rewrite that writes through the file table, made
+// new and empty; returns its bare name. It is `name` itself when whatever
+// stands there can be cleared: a file left by an earlier rewrite, a symbolic
+// link or a FIFO is removed as a name (never followed), an empty directory
+// too. Otherwise (a directory holding files, a device, a socket) the entry
+// stays as it is and the file is a new "<name>.XXXXXX" beside it. The stale
+// temporaries of `name` go first, as in rewriteFile. Raises RuntimeError
+// with the run time's number on failure.
+QString newTemporaryFile(const QString& name);
 
 // Renames the bare name `from` to `to` in one atomic step, replacing a file
 // `to` that exists. Raises 53 when `from` is no regular file, 75 when `to`

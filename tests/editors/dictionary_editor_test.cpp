@@ -165,16 +165,35 @@ protected:
 };
 
 TEST_F(DizionarioModifiche, InsertAddsToTheListOfItsLength) {
-    const editors::Inserimento r = editors::inserisciParola(stato, "  mosca ");
-    EXPECT_EQ(r.esito, EsitoInserimento::Aggiunta);
-    EXPECT_EQ(r.messaggio, "La parola 'MOSCA' è stata momentaneamente aggiunta al dizionario, "
-                           "cliccare sul bottone 'Crea dizionario' per la ricostruzione "
-                           "definitiva sul disco.");
-    EXPECT_EQ(r.lista, 2);
-    EXPECT_EQ(r.indice, 1);
-    EXPECT_EQ(stato.liste[2].parole(), QStringList({"CANTO", "MOSCA", "PORTA"}));
-    EXPECT_EQ(stato.conteggi[2], "(121) Parole");
-    EXPECT_EQ(stato.totaleParole, 1235);
+    struct Caso {
+        QString testo;
+        QString parola;
+        int lista;
+        qsizetype indice;
+        QStringList dopo;
+        QString conteggio;
+    };
+    const Caso casi[] = {
+        {"  mosca ", "MOSCA", 2, 1, {"CANTO", "MOSCA", "PORTA"}, "(121) Parole"},
+        // Both ends of the lengths the lists hold.
+        {"ala", "ALA", 0, 0, {"ALA"}, "(1) Parole"},
+        {"Abbaiatore", "ABBAIATORE", 7, 0, {"ABBAIATORE"}, "(1) Parole"},
+    };
+    qint32 totale = stato.totaleParole;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.parola.toStdString());
+        const editors::Inserimento r = editors::inserisciParola(stato, c.testo);
+        EXPECT_EQ(r.esito, EsitoInserimento::Aggiunta);
+        EXPECT_EQ(r.messaggio, "La parola '" + c.parola +
+                                   "' è stata momentaneamente aggiunta al dizionario, "
+                                   "cliccare sul bottone 'Crea dizionario' per la ricostruzione "
+                                   "definitiva sul disco.");
+        EXPECT_EQ(r.lista, c.lista);
+        EXPECT_EQ(r.indice, c.indice);
+        EXPECT_EQ(stato.liste[static_cast<size_t>(c.lista)].parole(), c.dopo);
+        EXPECT_EQ(stato.conteggi[static_cast<size_t>(c.lista)], c.conteggio);
+        EXPECT_EQ(stato.totaleParole, ++totale);
+    }
 }
 
 TEST_F(DizionarioModifiche, InsertRefusesLengthsAndDuplicates) {

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/cerca_parola.h"
+#include "special_entries.h"
 
 #include <QDir>
 
@@ -242,6 +243,63 @@ TEST_F(Riscrittura, RoundTripFindsTheFirstAndLastWordOfEveryBlock) {
     }
     EXPECT_EQ(shared::CercaParola(s, "MARGHERITINE"), "NO");
     EXPECT_EQ(s.numeroParole[12], 0);
+}
+
+// Draws nothing.
+class VistaMutaRiscrittura : public editors::VistaRiscrittura {
+public:
+    void comandiAttivi(bool) override {}
+    void stato(const QString&) override {}
+    void conteggio(int, const QString&) override {}
+    void pulisciBarra() override {}
+    void barra(qint32, qint32) override {}
+};
+
+TEST(RiscritturaSpeciale, NoEntryUnderTheTemporaryNameStopsTheRewriteOrIsFollowed) {
+    // A name that cannot be cleared stays as it is; the rewrite goes
+    // through another temporary file.
+    struct Caso {
+        VoceSpeciale voce;
+        bool resta;
+    };
+    const Caso casi[] = {
+        {VoceSpeciale::Fifo, false},          {VoceSpeciale::LinkEsterno, false},
+        {VoceSpeciale::LinkOrfano, false},    {VoceSpeciale::LinkADispositivo, false},
+        {VoceSpeciale::CartellaVuota, false}, {VoceSpeciale::Cartella, true},
+        {VoceSpeciale::Dispositivo, true},
+    };
+    const QByteArray nuovo = shared::componiDizionario({"ALA", "ORO", "CASSA"});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(nomeVoce(c.voce));
+        ScenaSpeciale scena;
+        scena.folder.write("SLESSICO.1", shared::componiDizionario({"GATTO"}));
+        if (!scena.crea(c.voce, "SLESSICO.new"))
+            continue;
+        shared::Veldrin1 s;
+        s.lingua = 1;
+        ASSERT_EQ(editors::ricaricaIndice(s), QString());
+        editors::StatoDizionario stato;
+        stato.liste[0] = editors::ListaParole(QStringList{"ALA", "ORO"});
+        stato.liste[2] = editors::ListaParole(QStringList{"CASSA"});
+
+        auto atteso = scena.fotografia();
+        if (!c.resta)
+            atteso.erase(scena.folder.filePath("SLESSICO.new"));
+        atteso[scena.folder.filePath("SLESSICO.1")] =
+            "file: " + QString::fromLatin1(nuovo.toPercentEncoding());
+        VistaMutaRiscrittura vista;
+        // Every rewrite, not only the first.
+        for (int volta = 1; volta <= 2; ++volta) {
+            SCOPED_TRACE(volta);
+            const editors::Riscrittura r =
+                editors::riscriviDizionario(s, stato, vista, [](const QString&) { return true; });
+            EXPECT_EQ(r.esito, EsitoRiscrittura::Riuscita);
+            EXPECT_EQ(scena.fotografia(), atteso);
+            EXPECT_EQ(s.numeroParole[3], 2);
+            EXPECT_EQ(s.inizioLunghezza[5], 446);
+            EXPECT_TRUE(nessunFileAperto());
+        }
+    }
 }
 
 TEST_F(Riscrittura, ReloadOfAMissingDictionaryGivesTheFatalMessage) {

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/names.h"
+#include "special_entries.h"
 
 #include <QDir>
 
@@ -288,6 +289,28 @@ TEST_F(VocabolarioEditor, AFailedWriteKeepsTheOldFileAndGivesTheFatalMessage) {
     EXPECT_EQ(folder.read(kVocabolario), QByteArray("PESCE\r\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList({"SLESSICO.1", "SLESSICO.2", "SLESSICO.3", kVocabolario}));
+}
+
+TEST(VocabolarioSpeciale, ALinkOrASpecialFileReadsAsMissingAndIsNeverWrittenThrough) {
+    for (const VoceSpeciale voce : kVociSpeciali) {
+        SCOPED_TRACE(nomeVoce(voce));
+        ScenaSpeciale scena;
+        if (!scena.crea(voce, kVocabolario))
+            continue;
+        const auto prima = scena.fotografia();
+        editors::StatoVocabolario stato;
+        stato.lista = editors::ListaParole(QStringList{"VECCHIA"});
+        EXPECT_NO_THROW(editors::caricaVocabolario(1, stato));
+        EXPECT_TRUE(stato.lista.isEmpty());
+        EXPECT_TRUE(nessunFileAperto());
+
+        // The save fails as a full disk does, and writes nothing anywhere.
+        stato.lista.inserisci("BOSCO");
+        EXPECT_EQ(editors::salvaVocabolario(1, stato.lista),
+                  "Errore non e' possibile scrivere sul disco nella posizione: " +
+                      scena.folder.path() + " - Il programma verra' terminato.");
+        EXPECT_EQ(scena.fotografia(), prima);
+    }
 }
 
 } // namespace

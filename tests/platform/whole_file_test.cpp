@@ -84,7 +84,20 @@ TEST_F(WholeFile, ASaveRemovesTemporaryFilesThatAKillLeftBehind) {
     expected.sort();
     EXPECT_EQ(entries(), expected);
 
-    // A failed save removes nothing.
+    // The stale ones go before the new text is written: a save that then
+    // fails on a full disk has freed their room all the same.
+    for (const QString& name : stale) {
+        folder.write(name, "partial");
+        age(name, 3600);
+    }
+    {
+        FileSizeLimit limit(2);
+        EXPECT_THROW(platform::rewriteFile("VELDRIN.INI", "newer\r\n"), platform::RuntimeError);
+    }
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(folder.read("VELDRIN.INI"), QByteArray("new\r\n"));
+
+    // A folder that refuses every change keeps them, and the save fails.
     for (const QString& name : stale) {
         folder.write(name, "partial");
         age(name, 3600);

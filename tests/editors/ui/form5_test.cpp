@@ -8,9 +8,13 @@
 #include "platform/ui/pointer.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -346,6 +350,24 @@ TEST_F(Form5Test, AFailedWriteOnReturnKeepsTheOldFileAndEndsTheProgram) {
                                          "posizione: ") +
                           folder.path() + QStringLiteral(" - Il programma verra' terminato.")});
     EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")), "zorba\r\nabaco\r\nmelo\r\n");
+}
+
+TEST_F(Form5Test, AFifoOpensAsAnEmptyListAndItsSaveEndsTheProgramUnwritten) {
+    folder.remove(QStringLiteral("VeldPriv.1"));
+    const QString fifo = folder.filePath(QStringLiteral("VeldPriv.1"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    auto f = apri();
+    EXPECT_TRUE(righe(*f).isEmpty());
+    f->Command3d2_Click();
+    f->Text1->setText(QStringLiteral("bosco"));
+    f->Command3d4_Click();
+    EXPECT_EQ(righe(*f), QStringList{"BOSCO"});
+    EXPECT_THROW(f->Command3d1_Click(), platform::ProgramEnded);
+    EXPECT_EQ(services.messages.texts,
+              QStringList{QStringLiteral("Errore non e' possibile scrivere sul disco nella "
+                                         "posizione: ") +
+                          folder.path() + QStringLiteral(" - Il programma verra' terminato.")});
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "still the fifo";
 }
 
 TEST_F(Form5Test, OpenedTheMenuWayOnAStoppedGameAndANewGameAfter) {

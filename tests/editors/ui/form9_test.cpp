@@ -204,6 +204,27 @@ TEST_F(Form9Test, InsertAndDeleteChangeTheCountsInDarkRed) {
               QStringList{"Selezionare prima una parola da eliminare dal dizionario."});
 }
 
+TEST_F(Form9Test, InsertTakesTheShortestAndTheLongestWords) {
+    nuovoDizionario(paroleDistinte(3, 3) + paroleDistinte(2, 10));
+    auto f = carica();
+    for (const auto& [testo, k, conteggio] :
+         {std::tuple{"ala", 0, "(4) Parole"}, std::tuple{"abbaiatore", 7, "(3) Parole"}}) {
+        SCOPED_TRACE(testo);
+        services.messages.texts.clear();
+        const QString parola = QString::fromLatin1(testo).toUpper();
+        f->Command1_Click();
+        f->Text1->setText(QString::fromLatin1(testo));
+        f->Command3_Click();
+        EXPECT_EQ(services.messages.texts,
+                  QStringList{"La parola '" + parola +
+                              "' è stata momentaneamente aggiunta al dizionario, cliccare sul "
+                              "bottone 'Crea dizionario' per la ricostruzione definitiva sul "
+                              "disco."});
+        EXPECT_NE(f->Combo1[k]->findText(parola), -1);
+        EXPECT_EQ(f->Label2[k]->text(), QString::fromLatin1(conteggio));
+    }
+}
+
 TEST_F(Form9Test, EveryEventOfAListMakesItTheListLastUsed) {
     nuovoDizionario({"ORA", "CASA", "MARE", "ALBERO"});
     auto f = carica();
