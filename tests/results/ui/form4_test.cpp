@@ -6,6 +6,8 @@
 #include "platform/ui/pointer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -144,6 +146,64 @@ TEST_F(Form4Test, GameOverAtExactlyOneThousandShowsNoTable) {
     punti(1000, 200);
     EXPECT_FALSE(tempoScaduto());
     EXPECT_FALSE(folder.exists(results::kNomeFileRecord));
+}
+
+TEST_F(Form4Test, ARecordThatCannotBeWrittenEndsInTheRunTimeErrorReportOnBothPaths) {
+    // A directory under the file's name: the rewrite fails with error 75.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(results::kNomeFileRecord));
+    struct Caso {
+        const char* nome;
+        std::function<void()> fine; // how the record comes
+        // Runs once, as the time-up window hides: its "&OK" yields there,
+        // before game over goes on to the record.
+        std::function<void()> allaChiusura;
+    };
+    const Caso casi[] = {
+        {"game over", [this] { tempoScaduto(); }, {}},
+        // A press on the board would start another game and take the score
+        // of the one just ended with it.
+        {"game over, a die pressed as the time-up window hides", [this] { tempoScaduto(); },
+         [this] { QTest::mouseClick(form().Picture1[12], Qt::LeftButton); }},
+        {"the exit command", [this] { form().MenuFine->trigger(); }, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // A fresh run for each case: the one before has ended.
+        app.reset();
+        pump();
+        start();
+        partita(kTavolo);
+        form().Text1->setText(QStringLiteral("PROVA"));
+        services.messages.texts.clear();
+        punti(1500, 100);
+
+        bool fatto = false;
+        platform::setYieldHook([&] {
+            const results::Form2* tempo = app->tempoScaduto();
+            if (c.allaChiusura && !fatto && tempo && !tempo->isVisible()) {
+                fatto = true;
+                c.allaChiusura();
+            }
+            QCoreApplication::processEvents();
+        });
+        int stato = -1;
+        try {
+            c.fine();
+        } catch (const platform::ProgramEnded& fine) {
+            stato = fine.status;
+        }
+        platform::setYieldHook({});
+
+        EXPECT_EQ(fatto, bool(c.allaChiusura));
+        EXPECT_EQ(stato, 1) << "the program went on";
+        EXPECT_EQ(
+            services.messages.texts,
+            QStringList{QStringLiteral("Errore di run-time '75':\n\nPath/File access error")});
+        // The score offered was the game's, and no other game began.
+        EXPECT_EQ(s().punteggio, 1500);
+        EXPECT_NE(titoloAvviso(), QStringLiteral("Inizio partita"));
+        EXPECT_TRUE(QFileInfo(folder.filePath(results::kNomeFileRecord)).isDir());
+    }
 }
 
 TEST_F(Form4Test, TheExitCommandsShowingStopsEverythingAsItLoads) {
