@@ -19,10 +19,19 @@ protected:
         // The pictures of the buttons and the hand of the main window.
         for (const char* nome : {"verbagora.png", "ok.png", "azzera.png", "mano.png"})
             folder.copyFromStage(QString::fromLatin1(nome));
+        nuovaEsecuzione();
+    }
+
+    // The program started afresh on the same folder, a game running on
+    // kTavolo for PROVA, nothing shown or played yet.
+    void nuovaEsecuzione() {
+        app.reset();
+        pump();
         start();
         partita(kTavolo);
         form().Text1->setText(QStringLiteral("PROVA"));
         services.sound.events.clear();
+        services.messages.texts.clear();
     }
 
     // The scores as the word check leaves them: the labels and the player's
