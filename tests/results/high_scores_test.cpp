@@ -379,9 +379,18 @@ TEST_F(AggRecord, firstRecordWithoutFileCreatesTheFileAndEnablesPublication) {
     EXPECT_EQ(folder.read(results::kNomeFileRecord), fileRecord({{"RINZO", 1200}}));
 }
 
-TEST_F(AggRecord, theNameIsTakenUntrimmed) {
-    mostra(true, 1500, QStringLiteral(" RINZO "));
-    EXPECT_EQ(tabella.nome(1), QStringLiteral(" RINZO "));
+TEST_F(AggRecord, theNameIsTakenUntrimmedAndWrittenAsTheTableHoldsIt) {
+    const QString nome = QStringLiteral("  RINZO ");
+    mostra(true, 1500, nome);
+    EXPECT_EQ(tabella.nome(1), nome);
+    EXPECT_EQ(folder.read(results::kNomeFileRecord), fileRecord({{"  RINZO ", 1500}}));
+
+    // After a restart the entry read back is still the player's.
+    tabella = {};
+    const auto vista = mostra(false, 1500, nome);
+    EXPECT_EQ(tabella.nome(1), nome);
+    EXPECT_EQ(vista.rigaScelta, 1);
+    EXPECT_TRUE(vista.pubblicazione);
 }
 
 TEST_F(AggRecord, twoRecordShowingsInsertOnlyTheirOwnScoreAndAViewInsertsNothing) {

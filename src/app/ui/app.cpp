@@ -9,8 +9,49 @@
 #include "shared/suona.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 
 namespace app {
+
+namespace {
+
+// From game over until the next board the game-over sequence owns the
+// program. The time-up window's "OK" yields once more after hiding the
+// window, before the sequence goes on to the record: a press or a key that
+// reached the main window then would run there (a press on a die starts
+// another game and clears the score of the one just ended, so its record
+// would be lost without a word). While this lives, presses and keys reach
+// only a modal window: the time-up window, or a box opened over it.
+class SoloFinestreModali : public QObject {
+public:
+    SoloFinestreModali() { qApp->installEventFilter(this); }
+    ~SoloFinestreModali() override { qApp->removeEventFilter(this); }
+    SoloFinestreModali(const SoloFinestreModali&) = delete;
+    SoloFinestreModali& operator=(const SoloFinestreModali&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+            if (!QApplication::activeModalWidget())
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 App::App(QString cartella) : game::Applicazione(std::move(cartella)) {
     shared::setSuonoAttivo([this] { return form1_ && form1_->MenuSuono->isChecked(); });
@@ -102,6 +143,7 @@ void App::mostraTempoScaduto() {
     // Loaded at the first game end of the run, then only hidden and shown.
     results::Form2* finestra = form2_.load(*this, form2Vars);
     finestra->hide();
+    const SoloFinestreModali soloFinestreModali;
     finestra->exec();
 }
 

@@ -7,6 +7,9 @@
 #include "results/ui/form2.h"
 #include "results/ui/form4.h"
 
+#include <QTest>
+#include <QTimer>
+
 #include <functional>
 
 class EndOfGameFixture : public GameFixture {
@@ -16,10 +19,19 @@ protected:
         // The pictures of the buttons and the hand of the main window.
         for (const char* nome : {"verbagora.png", "ok.png", "azzera.png", "mano.png"})
             folder.copyFromStage(QString::fromLatin1(nome));
+        nuovaEsecuzione();
+    }
+
+    // The program started afresh on the same folder, a game running on
+    // kTavolo for PROVA, nothing shown or played yet.
+    void nuovaEsecuzione() {
+        app.reset();
+        pump();
         start();
         partita(kTavolo);
         form().Text1->setText(QStringLiteral("PROVA"));
         services.sound.events.clear();
+        services.messages.texts.clear();
     }
 
     // The scores as the word check leaves them: the labels and the player's
@@ -34,34 +46,65 @@ protected:
     using AlTempoScaduto = std::function<void(results::Form2&)>;
     using AlRecord = std::function<void(results::Form4&)>;
 
-    // The tick that ends the game. `alTempoScaduto` runs inside the time-up
-    // window before its "&OK"; `alRecord` inside the high-score window, if
-    // game over shows it, before its "&Chiudi". True when it was shown.
+    // The tick that ends the game: the real clock fires once past the game
+    // length. `alTempoScaduto` runs inside the time-up window before its
+    // "&OK"; `alRecord` inside the high-score window, if game over shows it,
+    // before its "&Chiudi". True when it was shown. The end of the program
+    // (a run-time error report, "&Annulla") comes out of here as
+    // platform::ProgramEnded.
     bool tempoScaduto(AlTempoScaduto alTempoScaduto = {}, AlRecord alRecord = {}) {
         s().secondiTrascorsi = s().durataPartita;
         bool mostrato = false;
         bool recordMostrato = false;
+        bool finito = false;
         onNextModal([&](QWidget* w) {
             auto* finestra = qobject_cast<results::Form2*>(w);
             ASSERT_NE(finestra, nullptr);
             mostrato = true;
+            // The next game's clock, started at the end of this tick, never
+            // ticks during the test.
+            form().Timer1->setInterval(kMaiScatta);
             if (alTempoScaduto)
                 alTempoScaduto(*finestra);
             onNextModal([&](QWidget* w4) {
                 auto* record = qobject_cast<results::Form4*>(w4);
-                ASSERT_NE(record, nullptr);
+                if (!record) {
+                    ADD_FAILURE() << "another window instead of the high-score table: "
+                                  << w4->windowTitle().toStdString();
+                    w4->hide();
+                    return;
+                }
                 recordMostrato = true;
                 if (alRecord)
                     alRecord(*record);
                 record->Command1_Click();
             });
-            finestra->Command1_Click();
+            QTest::mouseClick(finestra->Command1, Qt::LeftButton);
         });
-        form().Timer1_Timer();
+        // Connected after the program's own handler: the tick has run to its
+        // end when this runs.
+        const Uscita uscita{
+            QObject::connect(form().Timer1, &QTimer::timeout, [&] { finito = true; })};
+        form().Timer1->start(1);
+        const bool tempoFinito = QTest::qWaitFor([&] { return finito; }, 10000);
+        EXPECT_TRUE(tempoFinito) << "the tick that ends the game did not come or did not end";
         EXPECT_TRUE(mostrato);
-        // The high-score window's action waits in vain when it was not shown.
-        cancelModalActions();
+        form().Timer1->setInterval(kMaiScatta);
         pump();
         return recordMostrato;
     }
+
+private:
+    static constexpr int kMaiScatta = 100000000;
+
+    // However the tick is left (the end of the program comes out of it),
+    // nothing of it stays behind: the high-score window's action, which
+    // waits in vain when the window was not shown, and the connection.
+    struct Uscita {
+        QMetaObject::Connection tick;
+        ~Uscita() {
+            QObject::disconnect(tick);
+            cancelModalActions();
+        }
+    };
 };

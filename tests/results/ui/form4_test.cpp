@@ -3,9 +3,11 @@
 // writes, the close steps, the publication link and the pointer over it.
 
 #include "end_of_game_fixture.h"
+#include "platform/geometry.h"
 #include "platform/ui/pointer.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -80,6 +82,100 @@ TEST_F(Form4Test, FromTheMenuTheTableShowsBesideTheRunningGame) {
     EXPECT_EQ(app->record(), nullptr);
     EXPECT_TRUE(form().isEnabled());
     EXPECT_TRUE(form().Timer1->isActive());
+}
+
+TEST_F(Form4Test, TheWindowAndItsControlsAreAsDesigned) {
+    Form4& f = vista();
+    EXPECT_EQ(f.size(), QSize(platform::twips(7725), platform::twips(6180)));
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(f.font().pixelSize(), 11);
+    EXPECT_TRUE(f.font().bold());
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    const QColor nero(Qt::black), nessuno;
+    const Qt::Alignment centro = Qt::AlignCenter, destra = Qt::AlignRight | Qt::AlignTop,
+                        sinistra = Qt::AlignLeft | Qt::AlignTop, noLabel;
+    struct Controllo {
+        const char* nome;
+        QWidget* w;
+        const char* testo; // null: not checked (it shows the table's data)
+        QColor fore, back; // fore invalid: not checked; back invalid: transparent
+        double punti;
+        bool grassetto, sottolineato;
+        Qt::Alignment allineamento; // labels only
+        bool bordo;
+        bool abilitato;
+        int massimo;                  // text boxes: their maximum length
+        int left, top, width, height; // twips
+    };
+    const Controllo controlli[] = {
+        {"Label3", f.Label3, "Il Verbagora : I migliori punteggi", nero, nessuno, 15.75, true,
+         false, centro, false, true, 0, 390, 60, 6915, 435},
+        {"Label1", f.Label1, nullptr, nero, QColor(0x00, 0xFF, 0xFF), 14.25, true, false, centro,
+         true, true, 0, 390, 555, 3615, 375},
+        {"Label2", f.Label2, "The Best", nero, QColor(0xFF, 0xFF, 0xFF), 15.75, true, false, centro,
+         true, true, 0, 390, 930, 3615, 405},
+        {"List1", f.List1, nullptr, nessuno, nessuno, 9, true, false, noLabel, false, true, 0, 420,
+         1410, 3585, 3180},
+        {"Command1", f.Command1, "&Chiudi", nessuno, nessuno, 36, true, false, noLabel, false, true,
+         0, 4230, 570, 3075, 4035},
+        {"Label5", f.Label5,
+         "Se hai fatto il record massimo puoi cliccare il link sottostante, verrà aperta una "
+         "finestra del browser che ti consentirà di pubblicare nella Rete il tuo risultato "
+         "(Compila anche il campo E-Mail).",
+         nero, nessuno, 8.25, false, false, sinistra, false, true, 0, 420, 4680, 6885, 495},
+        {"Label4", f.Label4, "Mia E-Mail:", nero, nessuno, 8.25, false, false, destra, false, false,
+         0, 420, 5190, 795, 315},
+        {"Text2", f.Text2, nullptr, nessuno, nessuno, 8.25, false, false, noLabel, false, false, 40,
+         1260, 5160, 3735, 315},
+        {"Label6", f.Label6, "Note sul punteggio:", nero, nessuno, 8.25, false, false, destra,
+         false, false, 0, 450, 5490, 795, 405},
+        {"Text1", f.Text1, "Sono il migliore", nessuno, nessuno, 8.25, false, false, noLabel, false,
+         false, 20, 1260, 5580, 2505, 315},
+        {"Label7", f.Label7, "Registra record in Internet", QColor(0x00, 0x00, 0xC0), nessuno,
+         14.25, false, true, sinistra, false, false, 0, 3870, 5580, 3495, 345},
+    };
+    for (const Controllo& c : controlli) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.w, nullptr);
+        EXPECT_EQ(c.w->geometry(), QRect(platform::twips(c.left), platform::twips(c.top),
+                                         platform::twips(c.width), platform::twips(c.height)));
+        EXPECT_EQ(c.w->font().pixelSize(), static_cast<int>(std::lround(c.punti * 96 / 72)));
+        EXPECT_EQ(c.w->font().bold(), c.grassetto);
+        EXPECT_EQ(c.w->font().underline(), c.sottolineato);
+        EXPECT_EQ(c.w->isEnabled(), c.abilitato);
+        if (c.fore.isValid()) {
+            EXPECT_EQ(c.w->palette().color(QPalette::Active, QPalette::WindowText), c.fore);
+        }
+        if (auto* l = qobject_cast<QLabel*>(c.w)) {
+            EXPECT_EQ(l->autoFillBackground(), c.back.isValid());
+            if (c.back.isValid()) {
+                EXPECT_EQ(l->palette().color(QPalette::Active, QPalette::Window), c.back);
+            }
+            EXPECT_EQ(l->alignment(), c.allineamento);
+            EXPECT_EQ(l->frameShape() == QFrame::Box, c.bordo);
+            if (c.testo) {
+                EXPECT_EQ(l->text(), QString::fromUtf8(c.testo));
+            }
+        } else if (auto* t = qobject_cast<QLineEdit*>(c.w)) {
+            EXPECT_EQ(t->maxLength(), c.massimo);
+            EXPECT_LE(t->text().size(), c.massimo);
+            if (c.testo) {
+                EXPECT_EQ(t->text(), QString::fromUtf8(c.testo));
+            }
+        } else if (auto* b = qobject_cast<QToolButton*>(c.w)) {
+            EXPECT_EQ(b->text(), QString::fromUtf8(c.testo));
+        }
+    }
+    EXPECT_FALSE(f.Text2->text().isEmpty());
+    EXPECT_FALSE(f.List1->isSortingEnabled());
+    EXPECT_TRUE(QFontInfo(f.List1->font()).fixedPitch());
+    EXPECT_EQ(f.Command1->iconSize(), QSize(200, 200));
+    EXPECT_EQ(f.Command1->toolTip(), QStringLiteral("Torna al gioco."));
+    EXPECT_EQ(f.Label7->toolTip(),
+              QStringLiteral(
+                  "Clicca per registrare questo punteggio nella tabella mondiale su Internet"));
 }
 
 TEST_F(Form4Test, TheCloseStepsRunHoweverTheWindowCloses) {
