@@ -3,13 +3,88 @@
 #include "platform/geometry.h"
 #include "platform/names.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// The frame the window manager put round a window; none before it is shown.
+QMargins frameOf(const QWidget* w) {
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame a window will get: its own once it has one, else that of a
+// window of the program already framed on the screen.
+QMargins expectedFrame(const QWidget* w) {
+    const QMargins own = frameOf(w);
+    if (!own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == w || !other->isVisible())
+            continue;
+        const QMargins frame = frameOf(other);
+        if (!frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+QRect screenArea(const QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+// Places a window centred before it had a frame again, once the window
+// manager has framed it with another frame than the expected one. It goes
+// when that is settled, or when the window hides unframed.
+class FramedCentring final : public QObject {
+public:
+    static constexpr const char* kName = "platform-framed-centring";
+
+    FramedCentring(QWidget* w, const QMargins& expected)
+        : QObject(w), window_(w), expected_(expected), placed_(w->pos()) {
+        setObjectName(kName);
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Hide) {
+            finish();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
+            const QMargins frame = frameOf(window_);
+            if (!frame.isNull()) {
+                finish();
+                // A window moved meanwhile keeps its place.
+                if (frame != expected_ && window_->pos() == placed_)
+                    window_->move(centredPosition(screenArea(window_), window_->size(), frame));
+            }
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        window_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    QMargins expected_;
+    QPoint placed_;
+};
+
+} // namespace
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -44,13 +119,24 @@ void setSingleBorder(QLabel* label) {
     label->setLineWidth(1);
 }
 
+QPoint centredPosition(const QRect& screen, const QSize& client, const QMargins& frame) {
+    const QSize outer = client.grownBy(frame);
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
+}
+
 void centreOnScreen(QWidget* w) {
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = screenArea(w);
+    if (area.isNull())
         return;
-    const QRect area = screen->geometry();
-    w->move(area.x() + (area.width() - w->width()) / 2,
-            area.y() + (area.height() - w->height()) / 2);
+    // A top-level window's position is that of its frame.
+    const QMargins frame = expectedFrame(w);
+    w->move(centredPosition(area, w->size(), frame));
+    if (frameOf(w).isNull()) {
+        delete w->findChild<QObject*>(QLatin1String(FramedCentring::kName),
+                                      Qt::FindDirectChildrenOnly);
+        new FramedCentring(w, frame);
+    }
 }
 
 QIcon folderIcon(const QString& name) {

@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -31,8 +35,14 @@ void setColours(QWidget* w, QColor fore, QColor back, bool autoFill = true);
 void setBackground(QWidget* w, QColor back);
 void setSingleBorder(QLabel* label);
 
-// Places a window's centre on the centre of its screen.
+// Places a window, its frame included, in the centre of its screen. A
+// window that is not shown yet has no frame: it is placed with the frame of
+// the program's windows on the screen, and placed again once its own frame
+// is known, should that differ.
 void centreOnScreen(QWidget* w);
+// The top-left corner of the frame of a window whose client area of size
+// `client`, with `frame` round it, stands in the centre of `screen`.
+QPoint centredPosition(const QRect& screen, const QSize& client, const QMargins& frame);
 
 // A picture of the program folder as an icon; an empty icon when missing.
 QIcon folderIcon(const QString& name);

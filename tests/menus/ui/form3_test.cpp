@@ -40,9 +40,12 @@ TEST_F(AboutTest, ShowsTheLogoTheIconAndTheVersionAsDesigned) {
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    // The whole window, frame included, in the centre of the screen.
     const QRect schermo = f.screen()->geometry();
-    EXPECT_EQ(f.pos(), schermo.topLeft() + QPoint((schermo.width() - f.width()) / 2,
-                                                  (schermo.height() - f.height()) / 2));
+    const QRect esterno = f.frameGeometry();
+    EXPECT_EQ(esterno.topLeft(),
+              schermo.topLeft() + QPoint((schermo.width() - esterno.width()) / 2,
+                                         (schermo.height() - esterno.height()) / 2));
 
     EXPECT_EQ(f.Picture2->pixmap().toImage(),
               QPixmap(folder.filePath(QStringLiteral("verbagora.gif"))).toImage());
