@@ -84,6 +84,34 @@ private:
     QPoint placed_;
 };
 
+// The single border of a label: a line in the window-frame colour round its
+// edge, drawn over it by a frame of its own, since a label's own frame takes
+// the text colour. It passes the mouse on to the label.
+class SingleBorder final : public QFrame {
+public:
+    static constexpr const char* kName = "platform-single-border";
+
+    explicit SingleBorder(QLabel* label) : QFrame(label) {
+        setObjectName(kName);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, kColoreCornice);
+        setPalette(p);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(label->rect());
+        label->installEventFilter(this);
+        show();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+};
+
 } // namespace
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
@@ -115,8 +143,10 @@ void setBackground(QWidget* w, QColor back) {
 }
 
 void setSingleBorder(QLabel* label) {
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
+    if (!label->findChild<QFrame*>(QLatin1String(SingleBorder::kName), Qt::FindDirectChildrenOnly))
+        new SingleBorder(label);
+    // The text keeps the place it has inside a frame of one pixel.
+    label->setContentsMargins(1, 1, 1, 1);
 }
 
 QPoint centredPosition(const QRect& screen, const QSize& client, const QMargins& frame) {

@@ -1,15 +1,70 @@
-// What the designs repeat: the centring of windows on the screen.
+// What the designs repeat: the single border of labels and the centring of
+// windows on the screen.
 
 #include "platform/ui/design.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+// The colours of a bordered label, as drawn.
+struct Drawn {
+    QColor border[4]; // left, top, right, bottom edge, half way along
+    QColor inside;
+};
+
+std::string hex(const QColor& c) {
+    return c.name().toStdString();
+}
+
+Drawn draw(QLabel& label) {
+    const QImage image = label.grab().toImage();
+    const int w = image.width(), h = image.height();
+    return {{image.pixelColor(0, h / 2), image.pixelColor(w / 2, 0), image.pixelColor(w - 1, h / 2),
+             image.pixelColor(w / 2, h - 1)},
+            image.pixelColor(2, 2)};
+}
+
+TEST(Design, TheSingleBorderIsADarkLineWhateverTheTextColour) {
+    const struct {
+        const char* name;
+        QColor fore, back;
+    } cases[] = {
+        {"yellow on red", QColor(0xFF, 0xFF, 0x00), QColor(0xC0, 0x00, 0x00)},
+        {"white on blue", Qt::white, QColor(0x00, 0x00, 0xFF)},
+        {"black on light yellow", Qt::black, QColor(0xFF, 0xFF, 0xC0)},
+    };
+    QWidget window;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel* label = platform::makeLabel(&window, QStringLiteral("0"), c.fore, c.back, 0, 0, 765,
+                                            315, platform::tahoma(12), true, true);
+        Drawn drawn = draw(*label);
+        for (const QColor& edge : drawn.border)
+            EXPECT_EQ(hex(edge), hex(platform::kColoreCornice));
+        EXPECT_EQ(hex(drawn.inside), hex(c.back));
+        // The text stands where it stands inside a frame of one pixel.
+        EXPECT_EQ(label->contentsRect(), label->rect().adjusted(1, 1, -1, -1));
+
+        // A label whose colours change later (the notice's blinking letters)
+        // keeps its dark border; so does one resized.
+        platform::setColours(label, c.back, c.fore);
+        label->resize(80, 30);
+        drawn = draw(*label);
+        for (const QColor& edge : drawn.border)
+            EXPECT_EQ(hex(edge), hex(platform::kColoreCornice));
+        EXPECT_EQ(hex(drawn.inside), hex(c.fore));
+    }
+}
 
 TEST(Design, AWindowIsCentredWithItsFrame) {
     const QRect screen(0, 0, 1024, 768);
