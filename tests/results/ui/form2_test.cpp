@@ -6,6 +6,7 @@
 #include "platform/ui/design.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 
 namespace {
@@ -121,6 +122,17 @@ TEST_F(Form2Test, TheScoresHaveADarkBorder) {
             EXPECT_EQ(visto.pixelColor(p.bordo).name().toStdString(),
                       platform::kColoreCornice.name().toStdString());
         }
+    });
+}
+
+TEST_F(Form2Test, TheHistoryAsksForCourierAFixedPitchFace) {
+    punti(300, 100);
+    tempoScaduto([](Form2& f) {
+        // The face the design names; the font configuration maps it to a
+        // fixed-pitch face, so the columns of the rows line up.
+        EXPECT_EQ(f.List1->font().family().toStdString(), "Courier");
+        const QFontInfo reso(f.List1->font());
+        EXPECT_TRUE(reso.fixedPitch()) << reso.family().toStdString();
     });
 }
 
