@@ -3,13 +3,116 @@
 #include "platform/geometry.h"
 #include "platform/names.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// The frame the window manager put round a window; none before it is shown.
+QMargins frameOf(const QWidget* w) {
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame a window will get: its own once it has one, else that of a
+// window of the program already framed on the screen.
+QMargins expectedFrame(const QWidget* w) {
+    const QMargins own = frameOf(w);
+    if (!own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == w || !other->isVisible())
+            continue;
+        const QMargins frame = frameOf(other);
+        if (!frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+QRect screenArea(const QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+// Places a window centred before it had a frame again, once the window
+// manager has framed it with another frame than the expected one. It goes
+// when that is settled, or when the window hides unframed.
+class FramedCentring final : public QObject {
+public:
+    static constexpr const char* kName = "platform-framed-centring";
+
+    FramedCentring(QWidget* w, const QMargins& expected)
+        : QObject(w), window_(w), expected_(expected), placed_(w->pos()) {
+        setObjectName(kName);
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Hide) {
+            finish();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
+            const QMargins frame = frameOf(window_);
+            if (!frame.isNull()) {
+                finish();
+                // A window moved meanwhile keeps its place.
+                if (frame != expected_ && window_->pos() == placed_)
+                    window_->move(centredPosition(screenArea(window_), window_->size(), frame));
+            }
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        window_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    QMargins expected_;
+    QPoint placed_;
+};
+
+// The single border of a label: a line in the window-frame colour round its
+// edge, drawn over it by a frame of its own, since a label's own frame takes
+// the text colour. It passes the mouse on to the label.
+class SingleBorder final : public QFrame {
+public:
+    static constexpr const char* kName = "platform-single-border";
+
+    explicit SingleBorder(QLabel* label) : QFrame(label) {
+        setObjectName(kName);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, kColoreCornice);
+        setPalette(p);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(label->rect());
+        label->installEventFilter(this);
+        show();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+};
+
+} // namespace
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -40,17 +143,30 @@ void setBackground(QWidget* w, QColor back) {
 }
 
 void setSingleBorder(QLabel* label) {
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
+    if (!label->findChild<QFrame*>(QLatin1String(SingleBorder::kName), Qt::FindDirectChildrenOnly))
+        new SingleBorder(label);
+    // The text keeps the place it has inside a frame of one pixel.
+    label->setContentsMargins(1, 1, 1, 1);
+}
+
+QPoint centredPosition(const QRect& screen, const QSize& client, const QMargins& frame) {
+    const QSize outer = client.grownBy(frame);
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
 }
 
 void centreOnScreen(QWidget* w) {
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = screenArea(w);
+    if (area.isNull())
         return;
-    const QRect area = screen->geometry();
-    w->move(area.x() + (area.width() - w->width()) / 2,
-            area.y() + (area.height() - w->height()) / 2);
+    // A top-level window's position is that of its frame.
+    const QMargins frame = expectedFrame(w);
+    w->move(centredPosition(area, w->size(), frame));
+    if (frameOf(w).isNull()) {
+        delete w->findChild<QObject*>(QLatin1String(FramedCentring::kName),
+                                      Qt::FindDirectChildrenOnly);
+        new FramedCentring(w, frame);
+    }
 }
 
 QIcon folderIcon(const QString& name) {

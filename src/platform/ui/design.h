@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -15,9 +19,11 @@ class QWidget;
 namespace platform {
 
 // The system colours the designs name: the active border (the background of
-// some dialogs) and the light grey of most windows.
+// some dialogs), the light grey of most windows, and the window frame, the
+// colour of every single border.
 inline const QColor kColoreBordoAttivo(0xB4, 0xB4, 0xB4);
 inline const QColor kGrigioFinestra(0xC0, 0xC0, 0xC0);
+inline const QColor kColoreCornice(0x00, 0x00, 0x00);
 
 // Position and size in twips, inside the parent's client area.
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height);
@@ -29,10 +35,18 @@ void setFixedTwipsSize(QWidget* w, int width, int height);
 void setColours(QWidget* w, QColor fore, QColor back, bool autoFill = true);
 // Only the background, so text boxes and option marks keep their own colours.
 void setBackground(QWidget* w, QColor back);
+// The single border: a line in the window-frame colour round the label,
+// whatever its text colour.
 void setSingleBorder(QLabel* label);
 
-// Places a window's centre on the centre of its screen.
+// Places a window, its frame included, in the centre of its screen. A
+// window that is not shown yet has no frame: it is placed with the frame of
+// the program's windows on the screen, and placed again once its own frame
+// is known, should that differ.
 void centreOnScreen(QWidget* w);
+// The top-left corner of the frame of a window whose client area of size
+// `client`, with `frame` round it, stands in the centre of `screen`.
+QPoint centredPosition(const QRect& screen, const QSize& client, const QMargins& frame);
 
 // A picture of the program folder as an icon; an empty icon when missing.
 QIcon folderIcon(const QString& name);

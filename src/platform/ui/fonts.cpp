@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRawFont>
 
@@ -113,6 +115,42 @@ bool hasFamily(const QString& family) {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
+// A bitmap face of the designs and the scalable face that draws what its
+// strikes cannot. MS Sans Serif comes as one regular strike of 13 pixels
+// (an em of 11, 8.25 points); Tahoma has its proportions: an x-height of
+// 0.55 em like the strike's 6 of 11 pixels, and an average letter 0.548 em
+// wide against the strike's 0.565.
+struct BitmapFace {
+    QLatin1String family;
+    QLatin1String scalable;
+};
+const BitmapFace kBitmapFaces[] = {
+    {QLatin1String("MS Sans Serif"), QLatin1String("Tahoma")},
+};
+
+bool hasBoldStyle(const QString& family) {
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
+}
+
+// Whether a bitmap face draws its text at `pixels` in the weight asked: the
+// toolkit never emboldens a bitmap, and a strike serves only the size of its
+// em, which for these faces is the strike's ascent (their descent is the
+// internal leading the em leaves out).
+bool bitmapDraws(const QString& family, int pixels, bool bold) {
+    if (!hasFamily(family))
+        return false;
+    if (QFontDatabase::isScalable(family))
+        return true;
+    if (bold && !hasBoldStyle(family))
+        return false;
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).ascent() == pixels;
+}
+
 } // namespace
 
 bool registerFonts(const QString& folder) {
@@ -124,13 +162,20 @@ bool registerFonts(const QString& folder) {
 }
 
 QFont designFont(const QString& family, double points, bool bold, bool underline) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
     QString name = family;
     if (family.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 &&
         !hasFamily(family) && hasFamily(QStringLiteral("Liberation Mono"))) {
         name = QStringLiteral("Liberation Mono");
     }
+    for (const BitmapFace& face : kBitmapFaces) {
+        if (family.compare(face.family, Qt::CaseInsensitive) == 0 &&
+            !bitmapDraws(face.family, pixels, bold) && hasFamily(face.scalable)) {
+            name = face.scalable;
+        }
+    }
     QFont font(name);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;

@@ -12,7 +12,9 @@ namespace platform {
 // family's regular face is left out, so bold text is the regular face
 // emboldened. Returns false when none loads.
 bool registerFonts(const QString& folder);
-// A design font by point size at 96 dots per inch.
+// A design font by point size at 96 dots per inch. Where the bitmap face MS
+// Sans Serif has no strike for the size or the weight, the scalable Tahoma of
+// its proportions draws it.
 QFont designFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 } // namespace platform

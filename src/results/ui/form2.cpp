@@ -56,8 +56,9 @@ void Form2::creaControlli() {
 
     List1 = new QListWidget(this);
     platform::setTwipsGeometry(List1, 600, 1110, 5295, 1980);
-    // Fixed pitch, so the columns of the rows line up.
-    List1->setFont(platform::designFont(QStringLiteral("Courier New"), 9.75));
+    // Fixed pitch, so the columns of the rows line up: the font configuration
+    // maps the design's Courier to its fixed-pitch face.
+    List1->setFont(platform::designFont(QStringLiteral("Courier"), 9.75));
     List1->setSortingEnabled(false);
 
     Label5 = etichettaTrasparente(this, QStringLiteral("STATISTICHE"), Qt::black, 660, 3090, 5175,

@@ -32,21 +32,79 @@ protected:
     static const QCursor* schermo() { return QGuiApplication::overrideCursor(); }
 };
 
-TEST_F(AboutTest, ShowsTheLogoTheIconAndTheVersionAsDesigned) {
+TEST_F(AboutTest, IsBuiltAsDesigned) {
     menus::Form3& f = apri();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Il Verbagora - Informazioni"));
-
-    EXPECT_EQ(f.size(), QSize(platform::twips(9300), platform::twips(5895)));
+    // Fixed single border, a title bar, no control box, no minimise or
+    // maximise button.
+    const QSize client(platform::twips(9300), platform::twips(5895));
+    EXPECT_EQ(f.size(), client);
+    EXPECT_EQ(f.minimumSize(), client);
+    EXPECT_EQ(f.maximumSize(), client);
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    const struct {
+        const char* nome;
+        Qt::WindowType hint;
+        bool acceso;
+    } suggerimenti[] = {
+        {"custom frame", Qt::CustomizeWindowHint, true},
+        {"title bar", Qt::WindowTitleHint, true},
+        {"fixed size", Qt::MSWindowsFixedSizeDialogHint, true},
+        {"control box", Qt::WindowSystemMenuHint, false},
+        {"close button", Qt::WindowCloseButtonHint, false},
+        {"minimise button", Qt::WindowMinimizeButtonHint, false},
+        {"maximise button", Qt::WindowMaximizeButtonHint, false},
+        {"help button", Qt::WindowContextHelpButtonHint, false},
+    };
+    for (const auto& h : suggerimenti)
+        EXPECT_EQ(flags.testFlag(h.hint), h.acceso) << h.nome;
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
-    const QRect schermo = f.screen()->geometry();
-    EXPECT_EQ(f.pos(), schermo.topLeft() + QPoint((schermo.width() - f.width()) / 2,
-                                                  (schermo.height() - f.height()) / 2));
+    EXPECT_EQ(f.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(f.font().pixelSize(), 11);
 
+    // The whole window, frame included, in the centre of the screen.
+    const QRect schermo = f.screen()->geometry();
+    const QRect esterno = f.frameGeometry();
+    EXPECT_EQ(esterno.topLeft(),
+              schermo.topLeft() + QPoint((schermo.width() - esterno.width()) / 2,
+                                         (schermo.height() - esterno.height()) / 2));
+
+    // Every control where the design puts it, in twips; a picture box that
+    // sizes itself to its picture takes the picture's size.
+    const struct {
+        const char* nome;
+        QWidget* controllo;
+        int left, top, width, height;
+        bool dimensioneDallImmagine;
+    } controlli[] = {
+        {"Picture2", f.Picture2, 270, 150, 6090, 4725, true},
+        {"Picture3", f.Picture3, 6780, 150, 480, 480, true},
+        {"Label2", f.Label2, 7530, 420, 1365, 285, false},
+        {"Label3", f.Label3, 7350, 4050, 1605, 255, false},
+        {"Label6", f.Label6, 6780, 4410, 2175, 255, false},
+        {"Picture1", f.Picture1, 270, 4920, 960, 765, false},
+        {"Command3d1", f.Command3d1, 6420, 4800, 2400, 825, false},
+    };
+    for (const auto& c : controlli) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.controllo->pos(), QPoint(platform::twips(c.left), platform::twips(c.top)));
+        QSize dimensione(platform::twips(c.width), platform::twips(c.height));
+        if (c.dimensioneDallImmagine) {
+            const auto* immagine = qobject_cast<QLabel*>(c.controllo);
+            ASSERT_NE(immagine, nullptr);
+            ASSERT_FALSE(immagine->pixmap().isNull());
+            dimensione = immagine->pixmap().size();
+        }
+        EXPECT_EQ(c.controllo->size(), dimensione);
+        EXPECT_TRUE(c.controllo->isVisible());
+    }
+}
+
+TEST_F(AboutTest, ShowsTheLogoTheIconAndTheVersion) {
+    menus::Form3& f = apri();
     EXPECT_EQ(f.Picture2->pixmap().toImage(),
               QPixmap(folder.filePath(QStringLiteral("verbagora.gif"))).toImage());
-    EXPECT_EQ(f.Picture2->size(), f.Picture2->pixmap().size());
     EXPECT_EQ(f.Picture3->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("Versione 3.1.0"));
     EXPECT_EQ(f.Picture1->pixmap().size(), QSize(60, 47));
@@ -58,12 +116,10 @@ TEST_F(AboutTest, ShowsTheLogoTheIconAndTheVersionAsDesigned) {
         QLabel* label;
         const char* testo;
         QString suggerimento;
-        int left, top, width, height;
     } link[] = {
-        {f.Label3, menus::kPostaAutore, QStringLiteral("Clicca per mandare una mail all'autore"),
-         7350, 4050, 1605, 255},
-        {f.Label6, menus::kSitoAutore, QStringLiteral("Clicca per visitare la \"Rinzo home page\""),
-         6780, 4410, 2175, 255},
+        {f.Label3, menus::kPostaAutore, QStringLiteral("Clicca per mandare una mail all'autore")},
+        {f.Label6, menus::kSitoAutore,
+         QStringLiteral("Clicca per visitare la \"Rinzo home page\"")},
     };
     for (const Link& l : link) {
         SCOPED_TRACE(l.testo);
@@ -73,8 +129,6 @@ TEST_F(AboutTest, ShowsTheLogoTheIconAndTheVersionAsDesigned) {
         EXPECT_TRUE(l.label->font().bold());
         EXPECT_TRUE(l.label->font().underline());
         EXPECT_FALSE(l.label->autoFillBackground());
-        EXPECT_EQ(l.label->geometry(), QRect(platform::twips(l.left), platform::twips(l.top),
-                                             platform::twips(l.width), platform::twips(l.height)));
         // The address shows whole.
         EXPECT_LE(QFontMetrics(l.label->font()).horizontalAdvance(l.label->text()),
                   l.label->width());

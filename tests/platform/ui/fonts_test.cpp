@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 TEST(Fonts, PointSizesBecomePixelsAt96Dpi) {
@@ -72,6 +75,54 @@ void expectEveryBoldIsBold() {
 
 TEST(Fonts, BoldTahomaDrawsHeavierThanRegular) {
     expectEveryBoldIsBold();
+}
+
+// The height of the ink of a text drawn black on white.
+int inkHeight(const QFont& font, const QString& text) {
+    QImage image(200, 120, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(10, 80), text);
+    painter.end();
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+// MS Sans Serif is a bitmap of one regular strike (8.25 points): bold and the
+// other sizes of the designs (the dictionary editor's 13.5-point bold title)
+// must still draw bold and at their size, in the strike's proportions.
+TEST(Fonts, MsSansSerifDrawsBoldAndAtEverySize) {
+    if (!QFontDatabase::families().contains("MS Sans Serif") ||
+        !QFontDatabase::families().contains("Tahoma")) {
+        GTEST_SKIP() << "design fonts not installed (fonts-wine)";
+    }
+    const QString text = QStringLiteral("Dizionario principale (120) Parole");
+    for (const double points : {8.25, 9.75, 13.5}) {
+        SCOPED_TRACE(points);
+        const QFont regular = platform::designFont("MS Sans Serif", points);
+        const QFont bold = platform::designFont("MS Sans Serif", points, true);
+        EXPECT_GT(ink(bold, text), 1.15 * ink(regular, text));
+        // The strike's x-height is 6 of its 11 pixels.
+        const int xHeight = static_cast<int>(std::lround(regular.pixelSize() * 6.0 / 11.0));
+        for (const QFont& font : {regular, bold}) {
+            EXPECT_NEAR(inkHeight(font, QStringLiteral("x")), xHeight, 1)
+                << QFontInfo(font).family().toStdString() << (font.bold() ? " bold" : "");
+        }
+    }
+    // The size the strike has stays the bitmap's.
+    EXPECT_EQ(QFontInfo(platform::designFont("MS Sans Serif", 8.25)).family(),
+              QStringLiteral("MS Sans Serif"));
 }
 
 // The packaged bold Tahoma carries the regular glyphs: a folder that holds it

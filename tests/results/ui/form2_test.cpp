@@ -3,8 +3,10 @@
 
 #include "end_of_game_fixture.h"
 #include "platform/files.h"
+#include "platform/ui/design.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 
 namespace {
@@ -99,6 +101,39 @@ TEST_F(Form2Test, TheComputerIsNamedByTheTickedLevelAndKeepsTheLastName) {
                 f.List1->currentItem()->text().endsWith(QStringLiteral("   Computer   60")));
         });
     }
+}
+
+TEST_F(Form2Test, TheScoresHaveADarkBorder) {
+    punti(300, 100);
+    tempoScaduto([](Form2& f) {
+        const QImage visto = f.grab().toImage();
+        // The left and top edges of each score, yellow text on red or blue.
+        const struct {
+            const char* nome;
+            QPoint bordo;
+        } bordi[] = {
+            {"left edge, player", QPoint(154, 58)},
+            {"top edge, player", QPoint(170, 48)},
+            {"left edge, computer", QPoint(210, 58)},
+            {"top edge, computer", QPoint(230, 48)},
+        };
+        for (const auto& p : bordi) {
+            SCOPED_TRACE(p.nome);
+            EXPECT_EQ(visto.pixelColor(p.bordo).name().toStdString(),
+                      platform::kColoreCornice.name().toStdString());
+        }
+    });
+}
+
+TEST_F(Form2Test, TheHistoryAsksForCourierAFixedPitchFace) {
+    punti(300, 100);
+    tempoScaduto([](Form2& f) {
+        // The face the design names; the font configuration maps it to a
+        // fixed-pitch face, so the columns of the rows line up.
+        EXPECT_EQ(f.List1->font().family().toStdString(), "Courier");
+        const QFontInfo reso(f.List1->font());
+        EXPECT_TRUE(reso.fixedPitch()) << reso.family().toStdString();
+    });
 }
 
 TEST_F(Form2Test, AnEmptyNameWinsWithNothingBeforeTheMark) {
