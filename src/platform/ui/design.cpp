@@ -143,10 +143,15 @@ void setBackground(QWidget* w, QColor back) {
 }
 
 void setSingleBorder(QLabel* label) {
-    if (!label->findChild<QFrame*>(QLatin1String(SingleBorder::kName), Qt::FindDirectChildrenOnly))
+    if (!hasSingleBorder(label))
         new SingleBorder(label);
     // The text keeps the place it has inside a frame of one pixel.
     label->setContentsMargins(1, 1, 1, 1);
+}
+
+bool hasSingleBorder(const QLabel* label) {
+    return label->findChild<QFrame*>(QLatin1String(SingleBorder::kName),
+                                     Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 QPoint centredPosition(const QRect& screen, const QSize& client, const QMargins& frame) {

@@ -38,6 +38,7 @@ void setBackground(QWidget* w, QColor back);
 // The single border: a line in the window-frame colour round the label,
 // whatever its text colour.
 void setSingleBorder(QLabel* label);
+bool hasSingleBorder(const QLabel* label);
 
 // Places a window, its frame included, in the centre of its screen. A
 // window that is not shown yet has no frame: it is placed with the frame of

@@ -4,6 +4,7 @@
 
 #include "end_of_game_fixture.h"
 #include "platform/geometry.h"
+#include "platform/ui/design.h"
 #include "platform/ui/pointer.h"
 
 #include <QApplication>
@@ -154,7 +155,7 @@ TEST_F(Form4Test, TheWindowAndItsControlsAreAsDesigned) {
                 EXPECT_EQ(l->palette().color(QPalette::Active, QPalette::Window), c.back);
             }
             EXPECT_EQ(l->alignment(), c.allineamento);
-            EXPECT_EQ(l->frameShape() == QFrame::Box, c.bordo);
+            EXPECT_EQ(platform::hasSingleBorder(l), c.bordo);
             if (c.testo) {
                 EXPECT_EQ(l->text(), QString::fromUtf8(c.testo));
             }
