@@ -239,9 +239,10 @@ private:
 };
 
 // What each reader gives for a regular file holding kOld, an empty one, a
-// missing one and the huge one (none: not read whole, see the Part of each
-// reader on lines without bound). Links and special files give what a
-// missing file gives; no file ever changes.
+// missing one and the huge one (none for the readers that take a line of
+// any length, which would hold the huge file whole: they are not run on it).
+// Links and special files give what a missing file gives; no file ever
+// changes.
 struct Reader {
     const char* label;
     QString name;

@@ -5,8 +5,8 @@
 
 #include "editors/ui/form5.h"
 #include "editors/ui/form9.h"
-#include "game/ui/game_fixture.h"
 #include "shared/dictionary_index.h"
+#include "support/ui/game_fixture.h"
 
 #include <QTimer>
 

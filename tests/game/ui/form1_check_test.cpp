@@ -2,9 +2,9 @@
 // acceptance dialog, scoring.
 
 #include "game/ui/form6.h"
-#include "game_fixture.h"
 #include "platform/ui/pointer.h"
 #include "support/file_size_limit.h"
+#include "support/ui/game_fixture.h"
 
 #include <optional>
 #include <vector>

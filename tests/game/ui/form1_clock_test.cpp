@@ -1,6 +1,6 @@
 // Game start, the clock and game over.
 
-#include "game_fixture.h"
+#include "support/ui/game_fixture.h"
 
 namespace {
 

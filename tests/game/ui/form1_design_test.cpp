@@ -1,8 +1,8 @@
 // The main window's design: the menu bar and the controls as designed.
 
-#include "game/ui/game_fixture.h"
 #include "platform/geometry.h"
 #include "shared/suona.h"
+#include "support/ui/game_fixture.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Word entry on the board: presses, the path, face turns, keys.
 
-#include "game_fixture.h"
+#include "support/ui/game_fixture.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The player-name box: what it takes, and when it saves.
 
-#include "game/ui/game_fixture.h"
+#include "support/ui/game_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

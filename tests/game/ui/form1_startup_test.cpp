@@ -3,11 +3,11 @@
 #include "game/deal.h"
 #include "game/deal_draws.h"
 #include "game/settings_file.h"
-#include "game_fixture.h"
 #include "platform/geometry.h"
 #include "platform/names.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "support/ui/game_fixture.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // The main window's pointer feedback: the hand over the web link, the arrow
 // around it, and the link's click.
 
-#include "game/ui/game_fixture.h"
 #include "menus/links.h"
 #include "platform/ui/pointer.h"
+#include "support/ui/game_fixture.h"
 
 #include <QGuiApplication>
 

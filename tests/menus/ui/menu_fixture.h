@@ -3,8 +3,8 @@
 // that are not built yet (the high-score window, the two editors), with the
 // state of the game at the moment each one would show.
 
-#include "game/ui/game_fixture.h"
 #include "menus/ui/form3.h"
+#include "support/ui/game_fixture.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 
 #include "game/settings_file.h"
 #include "game/ui/form6.h"
-#include "game/ui/game_fixture.h"
 #include "platform/names.h"
 #include "shared/board.h"
+#include "support/ui/game_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

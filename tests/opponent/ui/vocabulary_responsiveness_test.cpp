@@ -1,9 +1,9 @@
 // The window stays responsive while the opponent plays with a personal
 // vocabulary of 50 MB: its lookups no longer read the file at every attempt.
 
-#include "game/ui/game_fixture.h"
 #include "shared/dictionary_file.h"
 #include "shared/vocabulary.h"
+#include "support/ui/game_fixture.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -3,9 +3,9 @@
 // and the clock ticking past the game length, with actions inside the
 // time-up window and the high-score window that game over shows.
 
-#include "game/ui/game_fixture.h"
 #include "results/ui/form2.h"
 #include "results/ui/form4.h"
+#include "support/ui/game_fixture.h"
 
 #include <QTest>
 #include <QTimer>
