@@ -10,6 +10,7 @@
 #include "platform/yield.h"
 #include "shared/dictionary_file.h"
 #include "shared/veldrin1.h"
+#include "support/silent_views.h"
 
 #include "bench_main.h"
 #include <QCoreApplication>
@@ -19,23 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class VistaMuta : public editors::VistaCaricamento {
-public:
-    void clessidra(bool) override {}
-    void barraVuota() override {}
-    void barra(qint32, qint32) override {}
-    void listaCaricata(int) override {}
-};
-
-class RiscritturaMuta : public editors::VistaRiscrittura {
-public:
-    void comandiAttivi(bool) override {}
-    void stato(const QString&) override {}
-    void conteggio(int, const QString&) override {}
-    void pulisciBarra() override {}
-    void barra(qint32, qint32) override {}
-};
 
 // The stage's dictionary of a language with its index in `s`. False (and
 // the benchmark skipped) when it is not staged.
@@ -55,7 +39,7 @@ void BM_CaricamentoEditor(benchmark::State& state) {
     if (!apri(state, static_cast<int>(state.range(0)), s))
         return;
     editors::StatoDizionario stato;
-    VistaMuta vista;
+    VistaCaricamentoMuta vista;
     for (auto _ : state) {
         editors::caricaDizionario(s, stato, vista);
         benchmark::DoNotOptimize(stato.totaleParole);
@@ -100,7 +84,7 @@ struct Riscrittura {
     bool prepara(benchmark::State& state) {
         if (!apri(state, 1, s))
             return false;
-        VistaMuta vista;
+        VistaCaricamentoMuta vista;
         editors::caricaDizionario(s, stato, vista);
         platform::setProgramFolder(cartella.path());
         return true;
@@ -111,7 +95,7 @@ void BM_RiscritturaEditor(benchmark::State& state) {
     Riscrittura r;
     if (!r.prepara(state))
         return;
-    RiscritturaMuta vista;
+    VistaRiscritturaMuta vista;
     for (auto _ : state)
         editors::riscriviDizionario(r.s, r.stato, vista, [](const QString&) { return true; });
     state.counters["words"] = r.stato.totaleParole;

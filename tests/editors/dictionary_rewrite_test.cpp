@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "shared/cerca_parola.h"
 #include "special_entries.h"
+#include "support/silent_views.h"
 
 #include <QDir>
 
@@ -245,16 +246,6 @@ TEST_F(Riscrittura, RoundTripFindsTheFirstAndLastWordOfEveryBlock) {
     EXPECT_EQ(s.numeroParole[12], 0);
 }
 
-// Draws nothing.
-class VistaMutaRiscrittura : public editors::VistaRiscrittura {
-public:
-    void comandiAttivi(bool) override {}
-    void stato(const QString&) override {}
-    void conteggio(int, const QString&) override {}
-    void pulisciBarra() override {}
-    void barra(qint32, qint32) override {}
-};
-
 TEST(RiscritturaSpeciale, NoEntryUnderTheTemporaryNameStopsTheRewriteOrIsFollowed) {
     // A name that cannot be cleared stays as it is; the rewrite goes
     // through another temporary file.
@@ -285,9 +276,11 @@ TEST(RiscritturaSpeciale, NoEntryUnderTheTemporaryNameStopsTheRewriteOrIsFollowe
         auto atteso = scena.fotografia();
         if (!c.resta)
             atteso.erase(scena.folder.filePath("SLESSICO.new"));
-        atteso[scena.folder.filePath("SLESSICO.1")] =
-            "file: " + QString::fromLatin1(nuovo.toPercentEncoding());
-        VistaMutaRiscrittura vista;
+        // The new dictionary, under the old one's permissions.
+        QString& dizionario = atteso[scena.folder.filePath("SLESSICO.1")];
+        dizionario = dizionario.left(dizionario.indexOf(": ") + 2) +
+                     QString::fromLatin1(nuovo.toPercentEncoding());
+        VistaRiscritturaMuta vista;
         // Every rewrite, not only the first.
         for (int volta = 1; volta <= 2; ++volta) {
             SCOPED_TRACE(volta);
@@ -310,15 +303,6 @@ TEST_F(Riscrittura, ReloadOfAMissingDictionaryGivesTheFatalMessage) {
 
 } // namespace
 
-// Loads nothing on screen.
-class VistaMuta : public editors::VistaCaricamento {
-public:
-    void clessidra(bool) override {}
-    void barraVuota() override {}
-    void barra(qint32, qint32) override {}
-    void listaCaricata(int) override {}
-};
-
 TEST_F(Riscrittura, LoadAndRewriteOfTheDeliveredDictionariesKeepTheirWords) {
     for (int lingua = 1; lingua <= 3; ++lingua) {
         SCOPED_TRACE(lingua);
@@ -334,7 +318,7 @@ TEST_F(Riscrittura, LoadAndRewriteOfTheDeliveredDictionariesKeepTheirWords) {
                 parole.append(originale.mid(s.inizioLunghezza[l] - 1 + k * l, l));
         }
 
-        VistaMuta muta;
+        VistaCaricamentoMuta muta;
         ASSERT_EQ(editors::caricaDizionario(s, stato, muta), editors::EsitoCaricamento::Completo);
         EXPECT_EQ(stato.totaleParole, parole.size());
         ASSERT_EQ(riscrivi().esito, EsitoRiscrittura::Riuscita);

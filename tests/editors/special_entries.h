@@ -3,10 +3,10 @@
 // program's names, a folder outside it that a link can point into, and a
 // picture of both to tell what an operation changed.
 
+#include "support/file_entries.h"
 #include "support/program_folder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -89,40 +89,7 @@ public:
 
     // Every entry of both folders (and below), and /dev/null, described.
     std::map<QString, QString> fotografia() const {
-        std::map<QString, QString> voci;
-        for (const QString& cartella : {folder.path(), fuori.path()}) {
-            QDirIterator it(cartella,
-                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString percorso = it.next();
-                voci[percorso] = descrivi(percorso);
-            }
-        }
-        voci["/dev/null"] = descrivi("/dev/null");
-        return voci;
-    }
-
-    static QString descrivi(const QString& percorso) {
-        struct stat info;
-        const QByteArray p = QFile::encodeName(percorso);
-        if (::lstat(p.constData(), &info) != 0)
-            return QStringLiteral("(none)");
-        if (S_ISLNK(info.st_mode)) {
-            char bersaglio[4096];
-            const ssize_t n = ::readlink(p.constData(), bersaglio, sizeof bersaglio);
-            return QStringLiteral("link to ") + QString::fromLocal8Bit(bersaglio, n < 0 ? 0 : n);
-        }
-        if (S_ISFIFO(info.st_mode))
-            return QStringLiteral("fifo");
-        if (S_ISDIR(info.st_mode))
-            return QStringLiteral("directory");
-        if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-            return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
-        QFile f(percorso);
-        if (!f.open(QIODevice::ReadOnly))
-            return QStringLiteral("file, unreadable");
-        return QStringLiteral("file: ") + QString::fromLatin1(f.readAll().toPercentEncoding());
+        return snapshotEntries({folder.path(), fuori.path()});
     }
 
     ProgramFolder folder;

@@ -13,6 +13,7 @@
 #include "shared/vocabulary.h"
 #include "shared/word_rules.h"
 #include "support/fakes.h"
+#include "support/file_entries.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -96,33 +97,6 @@ QByteArray hugeTail() {
     return "\r\n" + kOld;
 }
 
-// One entry as the test sees it: its kind and what it holds.
-QString describe(const QString& path) {
-    struct stat info;
-    const QByteArray p = QFile::encodeName(path);
-    if (::lstat(p.constData(), &info) != 0)
-        return QStringLiteral("(none)");
-    if (S_ISLNK(info.st_mode)) {
-        char target[4096];
-        const ssize_t n = ::readlink(p.constData(), target, sizeof target);
-        return QStringLiteral("link to ") + QString::fromLocal8Bit(target, n < 0 ? 0 : n);
-    }
-    if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("directory");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
-    const QString mode = QString::number(info.st_mode & 07777, 8);
-    if (info.st_size > (1 << 20))
-        return QStringLiteral("file %1 of %2 bytes").arg(mode).arg(info.st_size);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("file %1, unreadable").arg(mode);
-    return QStringLiteral("file %1: ").arg(mode) +
-           QString::fromLatin1(f.readAll().toPercentEncoding());
-}
-
 // A program folder and a folder outside it, with one entry of a given kind
 // under the name under test.
 class Scene {
@@ -180,17 +154,7 @@ public:
 
     // Every entry of both folders, and the device a link points at.
     std::map<QString, QString> snapshot() const {
-        std::map<QString, QString> entries;
-        for (const QString& dir : {folder.path(), outside.path()}) {
-            QDirIterator it(dir,
-                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                entries[path] = describe(path);
-            }
-        }
-        entries["/dev/null"] = describe("/dev/null");
-        return entries;
+        return snapshotEntries({folder.path(), outside.path()});
     }
 
     ~Scene() {

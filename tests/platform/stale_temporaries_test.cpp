@@ -10,6 +10,7 @@
 #include "results/high_scores.h"
 #include "shared/dictionary_file.h"
 #include "support/program_folder.h"
+#include "support/silent_views.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -42,15 +43,6 @@ void uccisaAMetaScrittura(const std::function<void()>& riscrivi) {
     riscrivi();
 }
 
-class DrawsNothing : public editors::VistaRiscrittura {
-public:
-    void comandiAttivi(bool) override {}
-    void stato(const QString&) override {}
-    void conteggio(int, const QString&) override {}
-    void pulisciBarra() override {}
-    void barra(qint32, qint32) override {}
-};
-
 class StaleTemporaries : public testing::Test {
 protected:
     void TearDown() override { platform::setProgramStart(start_); }
@@ -81,7 +73,7 @@ TEST_F(StaleTemporaries, EveryRewriteClearsWhatKilledRunsLeft) {
     s.lingua = 1;
     editors::StatoDizionario liste;
     liste.liste[0] = editors::ListaParole(QStringList{"ALA", "ORO"});
-    DrawsNothing vista;
+    VistaRiscritturaMuta vista;
     const auto dizionario = [&] {
         editors::riscriviDizionario(s, liste, vista, [](const QString&) { return true; });
     };
