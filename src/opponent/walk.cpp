@@ -91,12 +91,12 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
         // The lookup opens its file afresh: an earlier close of every file,
         // one this attempt survived, no longer concerns it.
         stato.chiusure = platform::closeAllCount();
-        const QString risposta = cerca(s, s.parolaCPU);
+        const shared::EsitoRicerca esito = cerca(s, s.parolaCPU);
         // A board dealt meanwhile belongs to another game; a fresh attempt
         // has taken over the walk.
         if (finestra.partita() != partita || guardia.sostituito())
             return;
-        if (risposta == QLatin1String("SI")) {
+        if (esito == shared::EsitoRicerca::Trovata) {
             const QString minuscola = s.parolaCPU.toLower();
             if (finestra.inList1(minuscola) || finestra.inList2(minuscola))
                 return;
@@ -110,9 +110,10 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
             // The listed word has its points; the walk itself is gone.
             if (guardia.sostituito())
                 return;
-        } else if (risposta == QLatin1String("BUSY")) {
+        } else if (esito == shared::EsitoRicerca::Interrotta) {
             return;
         } else {
+            // Not found, or no dictionary to look in.
             if (stato.scartate < std::numeric_limits<qint32>::max())
                 ++stato.scartate;
             finestra.setLabel8(platform::str(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);

@@ -2,6 +2,7 @@
 // The computer opponent: one random walk over the board per tick of Timer2,
 // looking up every prefix of three or more letters.
 
+#include "shared/cerca_parola.h"
 #include "shared/veldrin1.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ struct StatoAvversario {
 };
 
 // The lookup of a candidate: CercaParola, or a stand-in in tests.
-using Ricerca = std::function<QString(shared::Veldrin1&, const QString&)>;
+using Ricerca = std::function<shared::EsitoRicerca(shared::Veldrin1&, const QString&)>;
 
 // One attempt. A tick that arrives while an earlier attempt waits in a yield
 // does nothing, unless every file has been closed since that attempt began

@@ -24,6 +24,7 @@ namespace {
 
 using opponent::StatoAvversario;
 using opponent::Timer2_Timer;
+using shared::EsitoRicerca;
 
 class FintaFinestra : public opponent::Finestra {
 public:
@@ -86,11 +87,11 @@ protected:
     }
 
     // A lookup that records every candidate and answers from a table
-    // ("NO" for the rest).
-    opponent::Ricerca registra(QMap<QString, QString> risposte = {}) {
+    // (absent for the rest).
+    opponent::Ricerca registra(QMap<QString, EsitoRicerca> risposte = {}) {
         return [this, risposte](shared::Veldrin1&, const QString& parola) {
             cercate << parola;
-            return risposte.value(parola, QStringLiteral("NO"));
+            return risposte.value(parola, EsitoRicerca::Assente);
         };
     }
 
@@ -111,7 +112,7 @@ protected:
     QStringList cercate;
 };
 
-// Many seeded attempts on a board of distinct letters, every lookup "NO":
+// Many seeded attempts on a board of distinct letters, every lookup absent:
 // every walk stays on the board, moves to a neighbour, never reuses a die, and
 // looks up exactly its prefixes of three letters or more.
 TEST_F(WalkTest, WalksStepToUnusedNeighboursAndLookUpEveryPrefixFromThree) {
@@ -239,7 +240,11 @@ TEST_F(WalkTest, FindsAWordAndItsExtensionsInOneAttempt) {
 
 TEST_F(WalkTest, AWordAlreadyListedEndsTheAttempt) {
     tavola(s, QString(25, QLatin1Char('A')));
-    const QMap<QString, QString> risposte = {{"AAA", "SI"}, {"AAAA", "SI"}, {"AAAAA", "SI"}};
+    const QMap<QString, EsitoRicerca> risposte = {
+        {"AAA", EsitoRicerca::Trovata},
+        {"AAAA", EsitoRicerca::Trovata},
+        {"AAAAA", EsitoRicerca::Trovata},
+    };
     struct Caso {
         const char* nome;
         QStringList giocatore;
@@ -333,7 +338,7 @@ TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
         Timer2_Timer(st, stato, finestra, interna);
         EXPECT_EQ(st.parolaCPU, primaParola);
         EXPECT_EQ(st.dadoCPU, primaDado);
-        return QStringLiteral("NO");
+        return EsitoRicerca::Assente;
     };
     // The same ticks come in the yield after a listed word.
     platform::setYieldHook([&] { Timer2_Timer(s, stato, finestra, interna); });
@@ -346,7 +351,7 @@ TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
 
     // Once the attempt is over the next tick runs.
     cercate.clear();
-    Timer2_Timer(s, stato, finestra, registra({{s.parolaCPU.left(3), "SI"}}));
+    Timer2_Timer(s, stato, finestra, registra({{s.parolaCPU.left(3), EsitoRicerca::Trovata}}));
     EXPECT_FALSE(cercate.isEmpty());
 }
 
@@ -359,13 +364,13 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
     struct Caso {
         const char* nome;
         bool nelYieldDopoLaLista; // else in the lookup's yield
-        const char* risposta;     // of the waiting lookup when it resumes
+        EsitoRicerca risposta;    // of the waiting lookup when it resumes
         qint32 punti;             // of the waiting attempt's listed word
     } casi[] = {
-        {"lookup answers BUSY", false, "BUSY", 0},
-        {"lookup answers NO", false, "NO", 0},
-        {"lookup answers SI", false, "SI", 0},
-        {"after listing a word", true, "SI", 180},
+        {"lookup interrupted", false, EsitoRicerca::Interrotta, 0},
+        {"lookup absent", false, EsitoRicerca::Assente, 0},
+        {"lookup found", false, EsitoRicerca::Trovata, 0},
+        {"after listing a word", true, EsitoRicerca::Trovata, 180},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -382,11 +387,11 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
             const qsizetype prima = fresche.size();
             Timer2_Timer(st, stato, finestra, [&](shared::Veldrin1&, const QString& p) {
                 fresche << p;
-                return QStringLiteral("NO");
+                return EsitoRicerca::Assente;
             });
             ++annidateNellaFresca;
             EXPECT_EQ(fresche.size(), prima);
-            return QStringLiteral("NO");
+            return EsitoRicerca::Assente;
         };
         // What the fresh attempts leave behind.
         StatoAvversario dopo;
@@ -407,10 +412,10 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
         const opponent::Ricerca attesa = [&](shared::Veldrin1&, const QString& parola) {
             cercate << parola;
             if (caso.nelYieldDopoLaLista)
-                return QStringLiteral("SI");
+                return EsitoRicerca::Trovata;
             if (!inviata)
                 invia();
-            return QString::fromLatin1(caso.risposta);
+            return caso.risposta;
         };
         platform::setYieldHook([&] {
             if (caso.nelYieldDopoLaLista && !inviata)
@@ -479,12 +484,12 @@ TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
     const opponent::Ricerca cerca = [&](shared::Veldrin1& st, const QString& parola) {
         cercate << parola;
         if (parola.size() == 3)
-            return QStringLiteral("SI");
+            return EsitoRicerca::Trovata;
         const QString primaParola = st.parolaCPU;
         ++annidate;
         Timer2_Timer(st, stato, finestra, registra());
         EXPECT_EQ(st.parolaCPU, primaParola);
-        return QStringLiteral("NO");
+        return EsitoRicerca::Assente;
     };
     // The yield after the listed word.
     platform::setYieldHook([&] {
@@ -509,7 +514,7 @@ TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
 
 TEST_F(WalkTest, AnErrorOfTheLookupReachesTheCallerAndFreesTheNextTick) {
     tavola(s, kLettereDiverse);
-    const opponent::Ricerca guasta = [](shared::Veldrin1&, const QString&) -> QString {
+    const opponent::Ricerca guasta = [](shared::Veldrin1&, const QString&) -> EsitoRicerca {
         platform::raise(platform::kPathFileAccessError);
     };
     seme(5);
@@ -530,14 +535,14 @@ TEST_F(WalkTest, ANewDealDuringTheAttemptDropsIt) {
     tavola(s, QString(25, QLatin1Char('A')));
     struct Caso {
         const char* nome;
-        const char* risposta;
+        EsitoRicerca risposta;
         bool nelYieldDopoLaLista;
         QStringList list2;
     } casi[] = {
-        {"lookup found it", "SI", false, {}},
-        {"lookup rejected it", "NO", false, {}},
-        {"dictionary missing", "", false, {}},
-        {"after listing, before scoring", "SI", true, {"aaa"}},
+        {"lookup found it", EsitoRicerca::Trovata, false, {}},
+        {"lookup rejected it", EsitoRicerca::Assente, false, {}},
+        {"dictionary missing", EsitoRicerca::SenzaDizionario, false, {}},
+        {"after listing, before scoring", EsitoRicerca::Trovata, true, {"aaa"}},
     };
     for (const Caso& caso : casi) {
         s.punteggioCPU = 0;
@@ -549,7 +554,7 @@ TEST_F(WalkTest, ANewDealDuringTheAttemptDropsIt) {
             cercate << parola;
             if (!caso.nelYieldDopoLaLista)
                 ++finestra.numeroPartita;
-            return QString::fromLatin1(caso.risposta);
+            return caso.risposta;
         };
         platform::setYieldHook([&] {
             if (caso.nelYieldDopoLaLista)
