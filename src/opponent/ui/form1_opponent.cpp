@@ -12,15 +12,17 @@ class FinestraForm1 : public opponent::Finestra {
 public:
     explicit FinestraForm1(Form1& form) : form_(form) {}
 
-    bool inList1(const QString& parola) const override {
+    bool paroleGiocatoreContiene(const QString& parola) const override {
         return Form1::inLista(form_.List1, parola);
     }
-    bool inList2(const QString& parola) const override {
+    bool paroleAvversarioContiene(const QString& parola) const override {
         return Form1::inLista(form_.List2, parola);
     }
-    void addList2(const QString& parola) override { Form1::aggiungiInLista(form_.List2, parola); }
-    void setLabel11(const QString& testo) override { form_.Label11->setText(testo); }
-    void setLabel8(const QString& testo) override { form_.Label8->setText(testo); }
+    void aggiungiParolaAvversario(const QString& parola) override {
+        Form1::aggiungiInLista(form_.List2, parola);
+    }
+    void mostraPunteggioAvversario(const QString& testo) override { form_.Label11->setText(testo); }
+    void mostraScartate(const QString& testo) override { form_.Label8->setText(testo); }
     qint32 partita() const override { return form_.vars.partita; }
 
 private:
@@ -31,7 +33,7 @@ private:
 
 void Form1::Timer2_Timer() {
     FinestraForm1 finestra(*this);
-    opponent::Timer2_Timer(app_.s, vars.avversario, finestra);
+    opponent::tentativo(app_.s, vars.avversario, finestra);
 }
 
 } // namespace game
