@@ -20,11 +20,13 @@ namespace {
 // The main window's lists and labels, kept in memory.
 class Finestra : public opponent::Finestra {
 public:
-    bool inList1(const QString&) const override { return false; }
-    bool inList2(const QString& parola) const override { return list2.contains(parola); }
-    void addList2(const QString& parola) override { list2.insert(parola); }
-    void setLabel11(const QString&) override {}
-    void setLabel8(const QString&) override {}
+    bool paroleGiocatoreContiene(const QString&) const override { return false; }
+    bool paroleAvversarioContiene(const QString& parola) const override {
+        return list2.contains(parola);
+    }
+    void aggiungiParolaAvversario(const QString& parola) override { list2.insert(parola); }
+    void mostraPunteggioAvversario(const QString&) override {}
+    void mostraScartate(const QString&) override {}
     qint32 partita() const override { return 1; }
 
     QSet<QString> list2;
@@ -63,7 +65,7 @@ void BM_Tentativo(benchmark::State& state) {
             finestra.list2.clear();
             state.ResumeTiming();
         }
-        opponent::Timer2_Timer(s, stato, finestra);
+        opponent::tentativo(s, stato, finestra);
     }
     state.SetLabel(
         QStringLiteral("%1: %2 words found, %3 rejected")

@@ -45,12 +45,12 @@ QChar lettera(const shared::Veldrin1& s, int dado) {
 
 } // namespace
 
-void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra) {
-    Timer2_Timer(s, stato, finestra, shared::CercaParola);
+void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra) {
+    tentativo(s, stato, finestra, shared::CercaParola);
 }
 
-void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
-                  const Ricerca& cerca) {
+void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
+               const Ricerca& cerca) {
     // The attempt lives in shared variables and the lookup in one fixed file
     // number: a second attempt inside a yield would disturb the first. Once
     // every file has been closed the waiting attempt can only end, so the
@@ -91,31 +91,33 @@ void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestr
         // The lookup opens its file afresh: an earlier close of every file,
         // one this attempt survived, no longer concerns it.
         stato.chiusure = platform::closeAllCount();
-        const QString risposta = cerca(s, s.parolaCPU);
+        const shared::EsitoRicerca esito = cerca(s, s.parolaCPU);
         // A board dealt meanwhile belongs to another game; a fresh attempt
         // has taken over the walk.
         if (finestra.partita() != partita || guardia.sostituito())
             return;
-        if (risposta == QLatin1String("SI")) {
+        if (esito == shared::EsitoRicerca::Trovata) {
             const QString minuscola = s.parolaCPU.toLower();
-            if (finestra.inList1(minuscola) || finestra.inList2(minuscola))
+            if (finestra.paroleGiocatoreContiene(minuscola) ||
+                finestra.paroleAvversarioContiene(minuscola))
                 return;
-            finestra.addList2(minuscola);
+            finestra.aggiungiParolaAvversario(minuscola);
             platform::yield();
             if (finestra.partita() != partita)
                 return;
             const qint32 lunghezza = static_cast<qint32>(minuscola.size());
             s.punteggioCPU += shared::punteggioParola(lunghezza);
-            finestra.setLabel11(QString::number(s.punteggioCPU));
+            finestra.mostraPunteggioAvversario(QString::number(s.punteggioCPU));
             // The listed word has its points; the walk itself is gone.
             if (guardia.sostituito())
                 return;
-        } else if (risposta == QLatin1String("BUSY")) {
+        } else if (esito == shared::EsitoRicerca::Interrotta) {
             return;
         } else {
+            // Not found, or no dictionary to look in.
             if (stato.scartate < std::numeric_limits<qint32>::max())
                 ++stato.scartate;
-            finestra.setLabel8(platform::str(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);
+            finestra.mostraScartate(platform::str(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);
         }
     }
 }

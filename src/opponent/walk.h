@@ -1,7 +1,8 @@
 #pragma once
-// The computer opponent: one random walk over the board per tick of Timer2,
-// looking up every prefix of three or more letters.
+// The computer opponent: one random walk over the board per tick of its
+// timer, looking up every prefix of three or more letters.
 
+#include "shared/cerca_parola.h"
 #include "shared/veldrin1.h"
 
 #include <QString>
@@ -18,22 +19,24 @@ inline constexpr std::array<qint16, 8> direzioni{-1, 1, -5, 5, 4, 6, -6, -4};
 // The longest word the walk forms.
 constexpr int kMaxParolaCPU = 10;
 
-// The main window's controls that the walk reads and writes.
+// What the walk reads and shows of the main window.
 class Finestra {
 public:
     virtual ~Finestra() = default;
-    // Whether List1 (the player's words) or List2 holds `parola`, exactly.
-    virtual bool inList1(const QString& parola) const = 0;
-    virtual bool inList2(const QString& parola) const = 0;
-    // Appends to List2 and selects the new last entry.
-    virtual void addList2(const QString& parola) = 0;
-    virtual void setLabel11(const QString& testo) = 0;
-    virtual void setLabel8(const QString& testo) = 0;
+    // Whether the player's or the opponent's found words hold `parola`,
+    // exactly.
+    virtual bool paroleGiocatoreContiene(const QString& parola) const = 0;
+    virtual bool paroleAvversarioContiene(const QString& parola) const = 0;
+    // Appends to the opponent's found words and selects the new last entry.
+    virtual void aggiungiParolaAvversario(const QString& parola) = 0;
+    virtual void mostraPunteggioAvversario(const QString& testo) = 0;
+    // The count of rejected candidates and the latest one.
+    virtual void mostraScartate(const QString& testo) = 0;
     // A number that changes at every deal of a board.
     virtual qint32 partita() const = 0;
 };
 
-// The main window's variables of the opponent; they outlive every attempt.
+// The opponent's variables; they outlive every attempt.
 struct StatoAvversario {
     qint16 direzione = 0; // the direction drawn last, 1..8
     qint32 scartate = 0;  // candidates rejected since program start
@@ -45,7 +48,7 @@ struct StatoAvversario {
 };
 
 // The lookup of a candidate: CercaParola, or a stand-in in tests.
-using Ricerca = std::function<QString(shared::Veldrin1&, const QString&)>;
+using Ricerca = std::function<shared::EsitoRicerca(shared::Veldrin1&, const QString&)>;
 
 // One attempt. A tick that arrives while an earlier attempt waits in a yield
 // does nothing, unless every file has been closed since that attempt began
@@ -53,8 +56,8 @@ using Ricerca = std::function<QString(shared::Veldrin1&, const QString&)>;
 // earlier one, when it resumes, ends without counting anything (a word it
 // listed before still gets its points). An attempt during which a new board
 // is dealt is dropped without scoring or counting anything further.
-void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra);
-void Timer2_Timer(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
-                  const Ricerca& cerca);
+void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra);
+void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
+               const Ricerca& cerca);
 
 } // namespace opponent

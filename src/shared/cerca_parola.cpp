@@ -13,10 +13,6 @@ namespace shared {
 
 namespace {
 
-const QString kSi = QStringLiteral("SI");
-const QString kNo = QStringLiteral("NO");
-const QString kBusy = QStringLiteral("BUSY");
-
 // Binary search of the block of length L. The bounds are taken once: the
 // index may change while the search waits in a yield.
 bool cercaNelBlocco(const Veldrin1& s, const QByteArray& parola) {
@@ -47,11 +43,11 @@ bool cercaNelBlocco(const Veldrin1& s, const QByteArray& parola) {
 
 } // namespace
 
-QString CercaParola(Veldrin1& s, const QString& parola) {
+EsitoRicerca CercaParola(Veldrin1& s, const QString& parola) {
     const QString nome = nomeDizionario(s.lingua);
     if (!platform::fileExists(nome)) {
         platform::messages().show(messaggioDizionarioMancante(s.lingua));
-        return {};
+        return EsitoRicerca::SenzaDizionario;
     }
     try {
         platform::closeFile(kFileCercaParola);
@@ -64,11 +60,11 @@ QString CercaParola(Veldrin1& s, const QString& parola) {
         platform::closeFile(kFileCercaParola);
         if (!trovata)
             trovata = vocabolarioContiene(s.lingua, parola);
-        return trovata ? kSi : kNo;
+        return trovata ? EsitoRicerca::Trovata : EsitoRicerca::Assente;
     } catch (const platform::RuntimeError& errore) {
         if (errore.number() == platform::kBadFileNameOrNumber ||
             errore.number() == platform::kFileAlreadyOpen)
-            return kBusy;
+            return EsitoRicerca::Interrotta;
         throw;
     }
 }

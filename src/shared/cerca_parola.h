@@ -11,11 +11,18 @@ namespace shared {
 // The file number the lookup keeps for the dictionary; no other reader uses it.
 constexpr int kFileCercaParola = 9;
 
+// What a lookup found out about a word.
+enum class EsitoRicerca {
+    Trovata,         // in the dictionary or the personal vocabulary
+    Assente,         // in neither
+    Interrotta,      // the dictionary was closed under the lookup while it
+                     // waited in a yield, or its file number was in use
+    SenzaDizionario, // the dictionary is missing (the message has been shown)
+};
+
 // Looks up `parola` (upper case, 3 to 15 letters) in the files of s.lingua.
-// "SI" found, "NO" not found, "BUSY" when the dictionary was closed under the
-// lookup while it waited in a yield, "" when the dictionary is missing (the
-// message has been shown). Yields before every record read. A length outside
-// 3..15 raises 9; errors other than 52 and 55 reach the caller.
-QString CercaParola(Veldrin1& s, const QString& parola);
+// Yields before every record read. A length outside 3..15 raises 9; errors
+// other than 52 and 55 reach the caller.
+EsitoRicerca CercaParola(Veldrin1& s, const QString& parola);
 
 } // namespace shared

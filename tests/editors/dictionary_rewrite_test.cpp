@@ -238,11 +238,12 @@ TEST_F(Riscrittura, RoundTripFindsTheFirstAndLastWordOfEveryBlock) {
         if (quante[k] == 0)
             continue;
         for (const QString& parola : {parole[k].first(), parole[k].last()})
-            EXPECT_EQ(shared::CercaParola(s, parola), "SI") << parola.toStdString();
-        EXPECT_EQ(shared::CercaParola(s, QString(l, 'A')), "NO");
-        EXPECT_EQ(shared::CercaParola(s, QString(l, 'Z')), "NO");
+            EXPECT_EQ(shared::CercaParola(s, parola), shared::EsitoRicerca::Trovata)
+                << parola.toStdString();
+        EXPECT_EQ(shared::CercaParola(s, QString(l, 'A')), shared::EsitoRicerca::Assente);
+        EXPECT_EQ(shared::CercaParola(s, QString(l, 'Z')), shared::EsitoRicerca::Assente);
     }
-    EXPECT_EQ(shared::CercaParola(s, "MARGHERITINE"), "NO");
+    EXPECT_EQ(shared::CercaParola(s, "MARGHERITINE"), shared::EsitoRicerca::Assente);
     EXPECT_EQ(s.numeroParole[12], 0);
 }
 

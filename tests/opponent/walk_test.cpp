@@ -23,18 +23,23 @@
 namespace {
 
 using opponent::StatoAvversario;
-using opponent::Timer2_Timer;
+using opponent::tentativo;
+using shared::EsitoRicerca;
 
 class FintaFinestra : public opponent::Finestra {
 public:
-    bool inList1(const QString& parola) const override { return list1.contains(parola); }
-    bool inList2(const QString& parola) const override { return list2.contains(parola); }
-    void addList2(const QString& parola) override {
+    bool paroleGiocatoreContiene(const QString& parola) const override {
+        return list1.contains(parola);
+    }
+    bool paroleAvversarioContiene(const QString& parola) const override {
+        return list2.contains(parola);
+    }
+    void aggiungiParolaAvversario(const QString& parola) override {
         list2 << parola;
         selezionata = static_cast<int>(list2.size()) - 1;
     }
-    void setLabel11(const QString& testo) override { label11 = testo; }
-    void setLabel8(const QString& testo) override { label8 = testo; }
+    void mostraPunteggioAvversario(const QString& testo) override { label11 = testo; }
+    void mostraScartate(const QString& testo) override { label8 = testo; }
     qint32 partita() const override { return numeroPartita; }
 
     QStringList list1;
@@ -86,11 +91,11 @@ protected:
     }
 
     // A lookup that records every candidate and answers from a table
-    // ("NO" for the rest).
-    opponent::Ricerca registra(QMap<QString, QString> risposte = {}) {
+    // (absent for the rest).
+    opponent::Ricerca registra(QMap<QString, EsitoRicerca> risposte = {}) {
         return [this, risposte](shared::Veldrin1&, const QString& parola) {
             cercate << parola;
-            return risposte.value(parola, QStringLiteral("NO"));
+            return risposte.value(parola, EsitoRicerca::Assente);
         };
     }
 
@@ -111,7 +116,7 @@ protected:
     QStringList cercate;
 };
 
-// Many seeded attempts on a board of distinct letters, every lookup "NO":
+// Many seeded attempts on a board of distinct letters, every lookup absent:
 // every walk stays on the board, moves to a neighbour, never reuses a die, and
 // looks up exactly its prefixes of three letters or more.
 TEST_F(WalkTest, WalksStepToUnusedNeighboursAndLookUpEveryPrefixFromThree) {
@@ -123,7 +128,7 @@ TEST_F(WalkTest, WalksStepToUnusedNeighboursAndLookUpEveryPrefixFromThree) {
     for (quint64 valore = 1; valore <= 2000; ++valore) {
         seme(valore);
         cercate.clear();
-        Timer2_Timer(s, stato, finestra, cerca);
+        tentativo(s, stato, finestra, cerca);
 
         const QString parola = s.parolaCPU;
         const std::vector<int> d = dadi(parola);
@@ -195,7 +200,7 @@ TEST_F(WalkTest, ConsumesTheDrawsOfTheStepRule) {
         }
         fermate += fermo;
 
-        Timer2_Timer(s, stato, finestra, cerca);
+        tentativo(s, stato, finestra, cerca);
         ASSERT_EQ(dadi(s.parolaCPU), atteso) << "seed " << valore;
         // The next draw is the first one the attempt left.
         ASSERT_EQ(platform::rnd(), r[i]) << "seed " << valore;
@@ -217,7 +222,7 @@ TEST_F(WalkTest, FindsAWordAndItsExtensionsInOneAttempt) {
     platform::setYieldHook([&] { aiYield.append({finestra.list2.size(), finestra.label11}); });
 
     seme(7);
-    Timer2_Timer(s, stato, finestra);
+    tentativo(s, stato, finestra);
     ASSERT_EQ(s.parolaCPU.size(), 10) << "choose another seed";
     EXPECT_EQ(finestra.list2, QStringList({"aaa", "aaaa"}));
     EXPECT_EQ(finestra.selezionata, 1);
@@ -230,7 +235,7 @@ TEST_F(WalkTest, FindsAWordAndItsExtensionsInOneAttempt) {
     EXPECT_FALSE(platform::isOpen(shared::kFileCercaParola));
 
     // The next attempt finds AAA listed already: it ends there, counting nothing.
-    Timer2_Timer(s, stato, finestra);
+    tentativo(s, stato, finestra);
     EXPECT_EQ(s.parolaCPU, "AAA");
     EXPECT_EQ(finestra.list2.size(), 2);
     EXPECT_EQ(s.punteggioCPU, 500);
@@ -239,7 +244,11 @@ TEST_F(WalkTest, FindsAWordAndItsExtensionsInOneAttempt) {
 
 TEST_F(WalkTest, AWordAlreadyListedEndsTheAttempt) {
     tavola(s, QString(25, QLatin1Char('A')));
-    const QMap<QString, QString> risposte = {{"AAA", "SI"}, {"AAAA", "SI"}, {"AAAAA", "SI"}};
+    const QMap<QString, EsitoRicerca> risposte = {
+        {"AAA", EsitoRicerca::Trovata},
+        {"AAAA", EsitoRicerca::Trovata},
+        {"AAAAA", EsitoRicerca::Trovata},
+    };
     struct Caso {
         const char* nome;
         QStringList giocatore;
@@ -267,7 +276,7 @@ TEST_F(WalkTest, AWordAlreadyListedEndsTheAttempt) {
         finestra.list2 = caso.avversario;
         cercate.clear();
         seme(7); // a walk of ten letters
-        Timer2_Timer(s, stato, finestra, registra(risposte));
+        tentativo(s, stato, finestra, registra(risposte));
         EXPECT_EQ(cercate.size(), caso.cercate) << caso.nome;
         EXPECT_EQ(finestra.list2, caso.list2) << caso.nome;
         EXPECT_EQ(s.punteggioCPU, caso.punti) << caso.nome;
@@ -287,7 +296,7 @@ TEST_F(WalkTest, BusyEndsTheAttemptUncounted) {
         platform::closeAll();
     });
     seme(3);
-    Timer2_Timer(s, stato, finestra);
+    tentativo(s, stato, finestra);
     EXPECT_EQ(yields, 1);
     EXPECT_EQ(s.parolaCPU, "AAA");
     EXPECT_EQ(stato.scartate, 41);
@@ -303,7 +312,7 @@ TEST_F(WalkTest, MissingDictionaryCountsEveryCandidateAsRejected) {
     s.lingua = 3;
     tavola(s, kLettereDiverse);
     seme(11);
-    Timer2_Timer(s, stato, finestra);
+    tentativo(s, stato, finestra);
     const qint32 candidati = static_cast<qint32>(s.parolaCPU.size()) - 2;
     ASSERT_GT(candidati, 0) << "choose another seed";
     EXPECT_EQ(stato.scartate, candidati);
@@ -317,7 +326,7 @@ TEST_F(WalkTest, MissingDictionaryCountsEveryCandidateAsRejected) {
 TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
     tavola(s, kLettereDiverse);
     seme(5);
-    Timer2_Timer(s, stato, finestra, registra());
+    tentativo(s, stato, finestra, registra());
     const QString indisturbata = s.parolaCPU;
     ASSERT_GE(indisturbata.size(), 3) << "choose another seed";
     const QStringList cercateIndisturbate = cercate;
@@ -330,15 +339,15 @@ TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
         const QString primaParola = st.parolaCPU;
         const qint16 primaDado = st.dadoCPU;
         ++annidate;
-        Timer2_Timer(st, stato, finestra, interna);
+        tentativo(st, stato, finestra, interna);
         EXPECT_EQ(st.parolaCPU, primaParola);
         EXPECT_EQ(st.dadoCPU, primaDado);
-        return QStringLiteral("NO");
+        return EsitoRicerca::Assente;
     };
     // The same ticks come in the yield after a listed word.
-    platform::setYieldHook([&] { Timer2_Timer(s, stato, finestra, interna); });
+    platform::setYieldHook([&] { tentativo(s, stato, finestra, interna); });
     seme(5);
-    Timer2_Timer(s, stato, finestra, cerca);
+    tentativo(s, stato, finestra, cerca);
     EXPECT_EQ(s.parolaCPU, indisturbata);
     EXPECT_EQ(cercate, cercateIndisturbate);
     EXPECT_EQ(annidate, cercate.size());
@@ -346,7 +355,7 @@ TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
 
     // Once the attempt is over the next tick runs.
     cercate.clear();
-    Timer2_Timer(s, stato, finestra, registra({{s.parolaCPU.left(3), "SI"}}));
+    tentativo(s, stato, finestra, registra({{s.parolaCPU.left(3), EsitoRicerca::Trovata}}));
     EXPECT_FALSE(cercate.isEmpty());
 }
 
@@ -359,13 +368,13 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
     struct Caso {
         const char* nome;
         bool nelYieldDopoLaLista; // else in the lookup's yield
-        const char* risposta;     // of the waiting lookup when it resumes
+        EsitoRicerca risposta;    // of the waiting lookup when it resumes
         qint32 punti;             // of the waiting attempt's listed word
     } casi[] = {
-        {"lookup answers BUSY", false, "BUSY", 0},
-        {"lookup answers NO", false, "NO", 0},
-        {"lookup answers SI", false, "SI", 0},
-        {"after listing a word", true, "SI", 180},
+        {"lookup interrupted", false, EsitoRicerca::Interrotta, 0},
+        {"lookup absent", false, EsitoRicerca::Assente, 0},
+        {"lookup found", false, EsitoRicerca::Trovata, 0},
+        {"after listing a word", true, EsitoRicerca::Trovata, 180},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -380,13 +389,13 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
         const opponent::Ricerca fresca = [&](shared::Veldrin1& st, const QString& parola) {
             fresche << parola;
             const qsizetype prima = fresche.size();
-            Timer2_Timer(st, stato, finestra, [&](shared::Veldrin1&, const QString& p) {
+            tentativo(st, stato, finestra, [&](shared::Veldrin1&, const QString& p) {
                 fresche << p;
-                return QStringLiteral("NO");
+                return EsitoRicerca::Assente;
             });
             ++annidateNellaFresca;
             EXPECT_EQ(fresche.size(), prima);
-            return QStringLiteral("NO");
+            return EsitoRicerca::Assente;
         };
         // What the fresh attempts leave behind.
         StatoAvversario dopo;
@@ -398,7 +407,7 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
             inviata = true;
             platform::closeAll();
             for (int tick = 0; tick < 5; ++tick)
-                Timer2_Timer(s, stato, finestra, fresca);
+                tentativo(s, stato, finestra, fresca);
             dopo = stato;
             list2Dopo = finestra.list2;
             label8Dopo = finestra.label8;
@@ -407,17 +416,17 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
         const opponent::Ricerca attesa = [&](shared::Veldrin1&, const QString& parola) {
             cercate << parola;
             if (caso.nelYieldDopoLaLista)
-                return QStringLiteral("SI");
+                return EsitoRicerca::Trovata;
             if (!inviata)
                 invia();
-            return QString::fromLatin1(caso.risposta);
+            return caso.risposta;
         };
         platform::setYieldHook([&] {
             if (caso.nelYieldDopoLaLista && !inviata)
                 invia();
         });
         seme(5);
-        Timer2_Timer(s, stato, finestra, attesa);
+        tentativo(s, stato, finestra, attesa);
         platform::setYieldHook({});
 
         ASSERT_TRUE(inviata);
@@ -451,12 +460,12 @@ TEST_F(WalkTest, TheWaitingLookupLosesItsFileAndTheFreshAttemptsScore) {
         inviata = true;
         platform::closeAll();
         for (int tick = 0; tick < 3; ++tick)
-            Timer2_Timer(s, stato, finestra);
+            tentativo(s, stato, finestra);
         dopo = stato;
         list2Dopo = finestra.list2;
     });
     seme(3);
-    Timer2_Timer(s, stato, finestra);
+    tentativo(s, stato, finestra);
     platform::setYieldHook({});
 
     ASSERT_TRUE(inviata);
@@ -479,12 +488,12 @@ TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
     const opponent::Ricerca cerca = [&](shared::Veldrin1& st, const QString& parola) {
         cercate << parola;
         if (parola.size() == 3)
-            return QStringLiteral("SI");
+            return EsitoRicerca::Trovata;
         const QString primaParola = st.parolaCPU;
         ++annidate;
-        Timer2_Timer(st, stato, finestra, registra());
+        tentativo(st, stato, finestra, registra());
         EXPECT_EQ(st.parolaCPU, primaParola);
-        return QStringLiteral("NO");
+        return EsitoRicerca::Assente;
     };
     // The yield after the listed word.
     platform::setYieldHook([&] {
@@ -494,7 +503,7 @@ TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
         }
     });
     seme(7); // a walk of ten letters
-    Timer2_Timer(s, stato, finestra, cerca);
+    tentativo(s, stato, finestra, cerca);
     platform::setYieldHook({});
 
     ASSERT_TRUE(chiuse);
@@ -509,18 +518,18 @@ TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
 
 TEST_F(WalkTest, AnErrorOfTheLookupReachesTheCallerAndFreesTheNextTick) {
     tavola(s, kLettereDiverse);
-    const opponent::Ricerca guasta = [](shared::Veldrin1&, const QString&) -> QString {
+    const opponent::Ricerca guasta = [](shared::Veldrin1&, const QString&) -> EsitoRicerca {
         platform::raise(platform::kPathFileAccessError);
     };
     seme(5);
     try {
-        Timer2_Timer(s, stato, finestra, guasta);
+        tentativo(s, stato, finestra, guasta);
         ADD_FAILURE() << "no error";
     } catch (const platform::RuntimeError& e) {
         EXPECT_EQ(e.number(), platform::kPathFileAccessError);
     }
     EXPECT_FALSE(stato.inCorso);
-    Timer2_Timer(s, stato, finestra, registra());
+    tentativo(s, stato, finestra, registra());
     EXPECT_FALSE(cercate.isEmpty());
 }
 
@@ -530,14 +539,14 @@ TEST_F(WalkTest, ANewDealDuringTheAttemptDropsIt) {
     tavola(s, QString(25, QLatin1Char('A')));
     struct Caso {
         const char* nome;
-        const char* risposta;
+        EsitoRicerca risposta;
         bool nelYieldDopoLaLista;
         QStringList list2;
     } casi[] = {
-        {"lookup found it", "SI", false, {}},
-        {"lookup rejected it", "NO", false, {}},
-        {"dictionary missing", "", false, {}},
-        {"after listing, before scoring", "SI", true, {"aaa"}},
+        {"lookup found it", EsitoRicerca::Trovata, false, {}},
+        {"lookup rejected it", EsitoRicerca::Assente, false, {}},
+        {"dictionary missing", EsitoRicerca::SenzaDizionario, false, {}},
+        {"after listing, before scoring", EsitoRicerca::Trovata, true, {"aaa"}},
     };
     for (const Caso& caso : casi) {
         s.punteggioCPU = 0;
@@ -549,14 +558,14 @@ TEST_F(WalkTest, ANewDealDuringTheAttemptDropsIt) {
             cercate << parola;
             if (!caso.nelYieldDopoLaLista)
                 ++finestra.numeroPartita;
-            return QString::fromLatin1(caso.risposta);
+            return caso.risposta;
         };
         platform::setYieldHook([&] {
             if (caso.nelYieldDopoLaLista)
                 ++finestra.numeroPartita;
         });
         seme(7);
-        Timer2_Timer(s, stato, finestra, cerca);
+        tentativo(s, stato, finestra, cerca);
         EXPECT_EQ(cercate, QStringList{"AAA"}) << caso.nome;
         EXPECT_EQ(finestra.list2, caso.list2) << caso.nome;
         EXPECT_EQ(s.punteggioCPU, 0) << caso.nome;

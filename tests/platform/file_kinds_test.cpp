@@ -278,8 +278,21 @@ TEST_F(FileKinds, ReadersSeeOnlyRegularFilesAndChangeNothing) {
              return QStringLiteral("index");
          },
          "index", "index", "missing", "index"},
-        {"opponent lookup", "SLESSICO.1", [&] { return shared::CercaParola(stato, "LINE"); }, "NO",
-         "NO", "", "NO"},
+        {"opponent lookup", "SLESSICO.1",
+         [&] {
+             switch (shared::CercaParola(stato, "LINE")) {
+             case shared::EsitoRicerca::Trovata:
+                 return QStringLiteral("found");
+             case shared::EsitoRicerca::Assente:
+                 return QStringLiteral("absent");
+             case shared::EsitoRicerca::Interrotta:
+                 return QStringLiteral("interrupted");
+             case shared::EsitoRicerca::SenzaDizionario:
+                 return QStringLiteral("no dictionary");
+             }
+             return QStringLiteral("?");
+         },
+         "absent", "absent", "no dictionary", "absent"},
     };
     for (const Reader& reader : readers) {
         for (const Kind kind : kAllKinds) {

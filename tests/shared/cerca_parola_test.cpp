@@ -12,10 +12,35 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <ostream>
+
+namespace shared {
+
+void PrintTo(EsitoRicerca esito, std::ostream* os) {
+    switch (esito) {
+    case EsitoRicerca::Trovata:
+        *os << "Trovata";
+        return;
+    case EsitoRicerca::Assente:
+        *os << "Assente";
+        return;
+    case EsitoRicerca::Interrotta:
+        *os << "Interrotta";
+        return;
+    case EsitoRicerca::SenzaDizionario:
+        *os << "SenzaDizionario";
+        return;
+    }
+    *os << static_cast<int>(esito);
+}
+
+} // namespace shared
 
 namespace {
 
 using shared::CercaParola;
+using shared::EsitoRicerca;
 
 // Loads the index of the dictionary of s.lingua into the shared state.
 void caricaIndice(shared::Veldrin1& s) {
@@ -62,14 +87,14 @@ TEST_F(CercaParolaTest, EveryWordOfEveryBlockIsFoundWithinTheReadBound) {
     platform::setYieldHook([&letture] { ++letture; });
     for (const QByteArray& p : kParole) {
         letture = 0;
-        EXPECT_EQ(CercaParola(s, QString::fromLatin1(p)), "SI") << p.constData();
+        EXPECT_EQ(CercaParola(s, QString::fromLatin1(p)), EsitoRicerca::Trovata) << p.constData();
         const int n = s.numeroParole[static_cast<int>(p.size())];
         EXPECT_LE(letture, static_cast<int>(std::floor(std::log2(n))) + 1) << p.constData();
         EXPECT_TRUE(nessunFileAperto()) << p.constData();
     }
 }
 
-TEST_F(CercaParolaTest, WordsOutsideOrBetweenTheRecordsAreNo) {
+TEST_F(CercaParolaTest, WordsOutsideOrBetweenTheRecordsAreAbsent) {
     scriviDizionario({"BBB", "DDD", "FFF", "CASA", "ZAMPA", "BRACCIO", "CAVALLO", "ZEBRINO"});
     const char* assenti[] = {
         "AAA",
@@ -87,7 +112,7 @@ TEST_F(CercaParolaTest, WordsOutsideOrBetweenTheRecordsAreNo) {
         "ABCDEFGHILMNOPQ",
     };
     for (const char* p : assenti) {
-        EXPECT_EQ(CercaParola(s, QString::fromLatin1(p)), "NO") << p;
+        EXPECT_EQ(CercaParola(s, QString::fromLatin1(p)), EsitoRicerca::Assente) << p;
         EXPECT_TRUE(nessunFileAperto()) << p;
     }
 }
@@ -99,12 +124,12 @@ TEST_F(CercaParolaTest, NeverReadsOutsideTheBlockTheIndexNames) {
     ASSERT_EQ(s.inizioLunghezza[3], 440);
     s.inizioLunghezza[3] = 440 + 2 * 3;
     s.numeroParole[3] = 2;
-    EXPECT_EQ(CercaParola(s, "CCC"), "SI");
-    EXPECT_EQ(CercaParola(s, "DDD"), "SI");
-    EXPECT_EQ(CercaParola(s, "BBB"), "NO");
-    EXPECT_EQ(CercaParola(s, "EEE"), "NO");
-    EXPECT_EQ(CercaParola(s, "AAA"), "NO");
-    EXPECT_EQ(CercaParola(s, "FFF"), "NO");
+    EXPECT_EQ(CercaParola(s, "CCC"), EsitoRicerca::Trovata);
+    EXPECT_EQ(CercaParola(s, "DDD"), EsitoRicerca::Trovata);
+    EXPECT_EQ(CercaParola(s, "BBB"), EsitoRicerca::Assente);
+    EXPECT_EQ(CercaParola(s, "EEE"), EsitoRicerca::Assente);
+    EXPECT_EQ(CercaParola(s, "AAA"), EsitoRicerca::Assente);
+    EXPECT_EQ(CercaParola(s, "FFF"), EsitoRicerca::Assente);
 }
 
 TEST_F(CercaParolaTest, PersonalVocabularyDecidesAnEmptyBlockWithoutReads) {
@@ -114,11 +139,12 @@ TEST_F(CercaParolaTest, PersonalVocabularyDecidesAnEmptyBlockWithoutReads) {
     platform::setYieldHook([&letture] { ++letture; });
     struct Caso {
         const char* parola;
-        const char* risposta;
+        EsitoRicerca risposta;
     } casi[] = {
-        {"ZAMPA", "SI"}, {"CANE", "SI"}, {"BRACCIO", "SI"}, // last line without its end
-        {"GATTO", "NO"},                                    // a line is not trimmed
-        {"TOPO", "NO"},  {"CASA", "SI"},
+        {"ZAMPA", EsitoRicerca::Trovata},   {"CANE", EsitoRicerca::Trovata},
+        {"BRACCIO", EsitoRicerca::Trovata}, // last line without its end
+        {"GATTO", EsitoRicerca::Assente},   // a line is not trimmed
+        {"TOPO", EsitoRicerca::Assente},    {"CASA", EsitoRicerca::Trovata},
     };
     for (const Caso& caso : casi) {
         EXPECT_EQ(CercaParola(s, caso.parola), caso.risposta) << caso.parola;
@@ -133,11 +159,11 @@ TEST_F(CercaParolaTest, ReplacesWhateverFileNumberNineHolds) {
     cartella.write(QStringLiteral("altro.txt"), "CASA\r\n");
     platform::openFile(shared::kFileCercaParola, QStringLiteral("altro.txt"),
                        platform::FileMode::Input);
-    EXPECT_EQ(CercaParola(s, "CASA"), "SI");
+    EXPECT_EQ(CercaParola(s, "CASA"), EsitoRicerca::Trovata);
     EXPECT_FALSE(platform::isOpen(shared::kFileCercaParola));
 }
 
-TEST_F(CercaParolaTest, FilesClosedDuringAYieldAnswerBusy) {
+TEST_F(CercaParolaTest, FilesClosedDuringAYieldInterruptTheLookup) {
     scriviDizionario({"AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG"});
     // Even a word that the personal vocabulary holds: the lookup stops at once.
     cartella.write(QStringLiteral("VeldPriv.1"), "GGG\r\nHHH\r\n");
@@ -148,33 +174,34 @@ TEST_F(CercaParolaTest, FilesClosedDuringAYieldAnswerBusy) {
     });
     for (const char* p : {"AAA", "GGG", "HHH"}) {
         letture = 0;
-        EXPECT_EQ(CercaParola(s, p), "BUSY") << p;
+        EXPECT_EQ(CercaParola(s, p), EsitoRicerca::Interrotta) << p;
         EXPECT_EQ(letture, 1) << p;
     }
     // The next lookup starts afresh.
     platform::setYieldHook({});
-    EXPECT_EQ(CercaParola(s, "HHH"), "SI");
+    EXPECT_EQ(CercaParola(s, "HHH"), EsitoRicerca::Trovata);
 }
 
 TEST_F(CercaParolaTest, ALookupInsideTheYieldEndsTheSuspendedOne) {
     scriviDizionario({"AAA", "BBB", "CCC"});
-    QString interna;
+    bool annidata = false;
+    std::optional<EsitoRicerca> interna;
     platform::setYieldHook([&] {
-        if (!interna.isEmpty())
+        if (annidata)
             return;
-        interna = QStringLiteral("...");
+        annidata = true;
         interna = CercaParola(s, "CCC");
     });
-    EXPECT_EQ(CercaParola(s, "BBB"), "BUSY");
-    EXPECT_EQ(interna, "SI");
+    EXPECT_EQ(CercaParola(s, "BBB"), EsitoRicerca::Interrotta);
+    EXPECT_EQ(interna, EsitoRicerca::Trovata);
     EXPECT_TRUE(nessunFileAperto());
 }
 
-TEST_F(CercaParolaTest, OnlyFileErrorsFromTheTableAnswerBusy) {
+TEST_F(CercaParolaTest, OnlyFileErrorsFromTheTableInterruptTheLookup) {
     scriviDizionario({"AAA"});
     struct Caso {
         int errore;
-        bool busy;
+        bool interrotta;
     } casi[] = {
         {platform::kBadFileNameOrNumber, true},
         {platform::kFileAlreadyOpen, true},
@@ -183,8 +210,8 @@ TEST_F(CercaParolaTest, OnlyFileErrorsFromTheTableAnswerBusy) {
     };
     for (const Caso& caso : casi) {
         platform::setYieldHook([&caso] { platform::raise(caso.errore); });
-        if (caso.busy) {
-            EXPECT_EQ(CercaParola(s, "AAA"), "BUSY") << caso.errore;
+        if (caso.interrotta) {
+            EXPECT_EQ(CercaParola(s, "AAA"), EsitoRicerca::Interrotta) << caso.errore;
         } else {
             try {
                 CercaParola(s, "AAA");
@@ -208,11 +235,11 @@ TEST_F(CercaParolaTest, LengthOutsideTheIndexRaisesSubscriptOutOfRange) {
     }
 }
 
-TEST_F(CercaParolaTest, MissingDictionaryShowsTheMessageAndAnswersEmpty) {
+TEST_F(CercaParolaTest, MissingDictionaryShowsTheMessageAndAnswersNoDictionary) {
     cartella.write(QStringLiteral("VeldPriv.2"), "CASA\r\n");
     s.lingua = 2;
-    EXPECT_EQ(CercaParola(s, "CASA"), "");
-    EXPECT_EQ(CercaParola(s, "ZAMPA"), "");
+    EXPECT_EQ(CercaParola(s, "CASA"), EsitoRicerca::SenzaDizionario);
+    EXPECT_EQ(CercaParola(s, "ZAMPA"), EsitoRicerca::SenzaDizionario);
     EXPECT_EQ(servizi.messages.texts,
               QStringList(2, "Errore 0002: Non trovato file di vocabolario SLESSICO.2"));
     EXPECT_TRUE(nessunFileAperto());
@@ -237,8 +264,8 @@ TEST_F(CercaParolaTest, CorruptIndexReadsAsAnEmptyBlock) {
         s.inizioLunghezza[3] = caso.inizio;
         s.numeroParole[3] = caso.numero;
         letture = 0;
-        EXPECT_EQ(CercaParola(s, "AAA"), "NO") << caso.nome;
-        EXPECT_EQ(CercaParola(s, "ZZZ"), "SI") << caso.nome;
+        EXPECT_EQ(CercaParola(s, "AAA"), EsitoRicerca::Assente) << caso.nome;
+        EXPECT_EQ(CercaParola(s, "ZZZ"), EsitoRicerca::Trovata) << caso.nome;
         EXPECT_EQ(letture, 0) << caso.nome;
     }
 }
@@ -260,11 +287,12 @@ TEST_F(CercaParolaTest, ATruncatedBlockKeepsTheRecordsBeforeTheCut) {
         const int interi = (7 * 7 - tagliati) / 7; // records wholly left
         for (int k = 0; k < 7; ++k) {
             letture = 0;
-            EXPECT_EQ(CercaParola(s, QString::fromLatin1(sette[k])), k < interi ? "SI" : "NO")
+            EXPECT_EQ(CercaParola(s, QString::fromLatin1(sette[k])),
+                      k < interi ? EsitoRicerca::Trovata : EsitoRicerca::Assente)
                 << sette[k].constData();
             EXPECT_LE(letture, interi == 0 ? 0 : static_cast<int>(std::log2(interi)) + 1);
         }
-        EXPECT_EQ(CercaParola(s, "ZZZ"), "SI");
+        EXPECT_EQ(CercaParola(s, "ZZZ"), EsitoRicerca::Trovata);
         EXPECT_TRUE(nessunFileAperto());
     }
 }
@@ -276,7 +304,7 @@ TEST_F(CercaParolaTest, TruncatedFileNeverCrashes) {
     // The index read before the file shrank, as when it is replaced meanwhile.
     for (qsizetype taglio : {qsizetype(0), qsizetype(100), qsizetype(445), intero.size() - 1}) {
         cartella.write(QStringLiteral("SLESSICO.1"), intero.left(taglio));
-        EXPECT_EQ(CercaParola(s, "CASA"), "NO") << taglio;
+        EXPECT_EQ(CercaParola(s, "CASA"), EsitoRicerca::Assente) << taglio;
         EXPECT_TRUE(nessunFileAperto());
     }
 }

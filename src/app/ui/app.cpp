@@ -4,6 +4,7 @@
 #include "editors/ui/form9.h"
 #include "game/ui/form6.h"
 #include "menus/ui/form3.h"
+#include "opponent/ui/form1_opponent.h"
 #include "results/ui/form2.h"
 #include "results/ui/form4.h"
 #include "shared/suona.h"
@@ -137,6 +138,11 @@ void App::avversario(bool acceso) {
         form1_->Timer2->start();
     else
         form1_->Timer2->stop();
+}
+
+void App::tentativoAvversario() {
+    if (form1_)
+        opponent::tentativoSuForm1(*form1_, s, statoAvversario);
 }
 
 void App::mostraTempoScaduto() {

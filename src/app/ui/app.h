@@ -8,6 +8,7 @@
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 #include "game/ui/form8.h"
+#include "opponent/walk.h"
 #include "platform/ui/window_slot.h"
 #include "results/high_scores.h"
 #include "results/run_statistics.h"
@@ -42,6 +43,8 @@ public:
     results::TabellaRecord form4Vars;
     editors::Form5Vars form5Vars;
     editors::StatoDizionario form9Vars;
+    // The opponent's direction, rejected candidates and running attempt.
+    opponent::StatoAvversario statoAvversario;
 
     // The main window, created and loaded on first use.
     game::Form1& form1();
@@ -57,6 +60,7 @@ public:
     void orologio(bool acceso) override;
     bool orologioAcceso() const override;
     void avversario(bool acceso) override;
+    void tentativoAvversario() override;
 
     void mostraTempoScaduto() override;
     results::Form2* tempoScaduto() const;

@@ -52,6 +52,8 @@ public:
     virtual void orologio(bool acceso) = 0;
     virtual bool orologioAcceso() const = 0;
     virtual void avversario(bool acceso) = 0;
+    // One attempt of the opponent on the main window (a tick of Timer2).
+    virtual void tentativoAvversario() = 0;
 
     // The end of a game: the time-up window, hidden and shown modal.
     virtual void mostraTempoScaduto() = 0;

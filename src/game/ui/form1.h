@@ -5,7 +5,6 @@
 // word check, clock, and in later folders the opponent and the menus).
 
 #include "game/ui/controls.h"
-#include "opponent/walk.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,8 +29,6 @@ struct Form1Vars {
     qint16 alterna = 0;
     // A word check is running (it waits in a yield during its scan).
     bool verificaInCorso = false;
-    // The opponent's direction, rejected candidates and running attempt.
-    opponent::StatoAvversario avversario;
     // Counts the deals, so work suspended in a yield can tell that the board
     // it started on is gone.
     qint32 partita = 0;

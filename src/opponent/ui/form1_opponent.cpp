@@ -1,37 +1,50 @@
 // The main window's computer opponent: one walk over the board per tick.
 
+#include "opponent/ui/form1_opponent.h"
+
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 
-namespace game {
+namespace opponent {
 
 namespace {
 
 // The walk's view of the main window's controls.
-class FinestraForm1 : public opponent::Finestra {
+class FinestraForm1 : public Finestra {
 public:
-    explicit FinestraForm1(Form1& form) : form_(form) {}
+    explicit FinestraForm1(game::Form1& form) : form_(form) {}
 
-    bool inList1(const QString& parola) const override {
-        return Form1::inLista(form_.List1, parola);
+    bool paroleGiocatoreContiene(const QString& parola) const override {
+        return game::Form1::inLista(form_.List1, parola);
     }
-    bool inList2(const QString& parola) const override {
-        return Form1::inLista(form_.List2, parola);
+    bool paroleAvversarioContiene(const QString& parola) const override {
+        return game::Form1::inLista(form_.List2, parola);
     }
-    void addList2(const QString& parola) override { Form1::aggiungiInLista(form_.List2, parola); }
-    void setLabel11(const QString& testo) override { form_.Label11->setText(testo); }
-    void setLabel8(const QString& testo) override { form_.Label8->setText(testo); }
+    void aggiungiParolaAvversario(const QString& parola) override {
+        game::Form1::aggiungiInLista(form_.List2, parola);
+    }
+    void mostraPunteggioAvversario(const QString& testo) override { form_.Label11->setText(testo); }
+    void mostraScartate(const QString& testo) override { form_.Label8->setText(testo); }
     qint32 partita() const override { return form_.vars.partita; }
 
 private:
-    Form1& form_;
+    game::Form1& form_;
 };
 
 } // namespace
 
+void tentativoSuForm1(game::Form1& form, shared::Veldrin1& s, StatoAvversario& stato) {
+    FinestraForm1 finestra(form);
+    tentativo(s, stato, finestra);
+}
+
+} // namespace opponent
+
+namespace game {
+
+// The opponent's state belongs to the application, above the main window.
 void Form1::Timer2_Timer() {
-    FinestraForm1 finestra(*this);
-    opponent::Timer2_Timer(app_.s, vars.avversario, finestra);
+    app_.tentativoAvversario();
 }
 
 } // namespace game

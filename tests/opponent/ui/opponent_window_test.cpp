@@ -100,9 +100,9 @@ TEST_F(OpponentWindowTest, APlayersSubmissionDuringTheLookupEndsTheAttemptUncoun
     EXPECT_EQ(s().punteggio, 180);
     EXPECT_EQ(form().List2->count(), 0);
     EXPECT_EQ(s().punteggioCPU, 0);
-    EXPECT_EQ(form().vars.avversario.scartate, 0);
+    EXPECT_EQ(app->statoAvversario.scartate, 0);
     EXPECT_EQ(form().Label8->text(), QString());
-    EXPECT_FALSE(form().vars.avversario.inCorso);
+    EXPECT_FALSE(app->statoAvversario.inCorso);
 }
 
 // Where the player's submission of a word that no file holds comes in.
@@ -133,8 +133,8 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
 
     // Rejected candidates and listed words: what the opponent's attempts
     // leave behind.
-    const auto decisi = [this] { return form().vars.avversario.scartate + form().List2->count(); };
-    const auto tentativi = [this] { return form().vars.avversario.tentativo; };
+    const auto decisi = [this] { return app->statoAvversario.scartate + form().List2->count(); };
+    const auto tentativi = [this] { return app->statoAvversario.tentativo; };
     int decisiNelDialogo = -1;
     quint64 tentativiNelDialogo = 0;
     QStringList list2AllaChiusura;
@@ -151,7 +151,7 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
         form().Timer2->stop();
         for (int i = 0; i < form().List2->count(); ++i)
             list2AllaChiusura << form().List2->item(i)->text();
-        scartateAllaChiusura = form().vars.avversario.scartate;
+        scartateAllaChiusura = app->statoAvversario.scartate;
         QTest::mouseClick(dialogo->Command1, Qt::LeftButton); // do not insert
         chiuso = true;
     });
@@ -196,10 +196,10 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
     for (int i = 0; i < form().List2->count(); ++i)
         list2 << form().List2->item(i)->text();
     EXPECT_EQ(list2, list2AllaChiusura);
-    EXPECT_EQ(form().vars.avversario.scartate, scartateAllaChiusura);
+    EXPECT_EQ(app->statoAvversario.scartate, scartateAllaChiusura);
     EXPECT_EQ(s().punteggioCPU, 180 * form().List2->count());
     EXPECT_EQ(form().Label11->text(), QString::number(s().punteggioCPU));
-    EXPECT_FALSE(form().vars.avversario.inCorso);
+    EXPECT_FALSE(app->statoAvversario.inCorso);
     for (int n = 1; n <= platform::kMaxFileNumber; ++n)
         EXPECT_FALSE(platform::isOpen(n)) << n;
 }
