@@ -17,7 +17,7 @@ void Form1::AzzeraParola() {
         dado->line1.collassa(-2);
         dado->line2.collassa(-2);
         dado->update();
-        s.dadoUsato[static_cast<size_t>(i)] = shared::kFalso;
+        s.dadoUsato[static_cast<size_t>(i)] = false;
     }
     Picture2->cancella();
 }

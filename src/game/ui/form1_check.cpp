@@ -89,7 +89,7 @@ void Form1::Command2_Click() {
     if (esito == EsitoParola::Sconosciuta) {
         shared::Suona(QStringLiteral("perdi.wav"));
         app_.mostraAccettazione();
-        if (s.sceltaParola == 3) {
+        if (s.sceltaParola == shared::SceltaParola::NonInserire) {
             AzzeraParola();
             return;
         }
@@ -97,7 +97,8 @@ void Form1::Command2_Click() {
         shared::aggiungiVocabolario(s.lingua, parola);
         // Inserted without points, or the game ended while the dialog was
         // open: the word goes into the vocabulary but scores nothing.
-        if (s.sceltaParola == 2 || vars.partita != partitaDellaParola) {
+        if (s.sceltaParola == shared::SceltaParola::InserisciSenzaPunti ||
+            vars.partita != partitaDellaParola) {
             AzzeraParola();
             return;
         }

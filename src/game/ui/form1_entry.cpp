@@ -18,7 +18,7 @@ void Form1::Picture1_MouseDown(int index, int button) {
         menuNuovo_Click();
         return;
     }
-    if (s.dadoUsato[n] == shared::kVero && button != 2) {
+    if (s.dadoUsato[n] && button != 2) {
         platform::sound().beep(); // already in the word
         return;
     }
@@ -31,7 +31,7 @@ void Form1::Picture1_MouseDown(int index, int button) {
         return;
     }
     shared::Suona(QStringLiteral("SND0002.wav"));
-    s.dadoUsato[n] = shared::kVero;
+    s.dadoUsato[n] = true;
     const double sw = dado->width();
     const double sh = dado->height();
     if (s.ultimoDado == -1) {
@@ -43,7 +43,7 @@ void Form1::Picture1_MouseDown(int index, int button) {
         const int p = s.ultimoDado;
         if (!shared::adiacenti(p, index)) {
             platform::sound().beep();
-            s.dadoUsato[n] = shared::kFalso;
+            s.dadoUsato[n] = false;
             app_.avvisa(QStringLiteral("OOPS!"), QStringLiteral("Lettera non adiacente"),
                         QStringLiteral("Attenzione : La lettera deve essere adiacente a quella "
                                        "cliccata in precedenza! Per scrivere una nuova parola "
