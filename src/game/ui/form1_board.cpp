@@ -3,21 +3,18 @@
 #include "game/deal.h"
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
+#include "game/word_entry.h"
 #include "platform/ui/pictures.h"
 
 namespace game {
 
 void Form1::AzzeraParola() {
-    shared::Veldrin1& s = app_.s;
-    s.ultimoDado = -1;
-    s.parolaComposta.clear();
+    svuotaParola(app_.s);
     Label1->setText(QString());
-    for (int i = 0; i < 25; ++i) {
-        Dado* dado = Picture1[static_cast<size_t>(i)];
+    for (Dado* dado : Picture1) {
         dado->line1.collassa(-2);
         dado->line2.collassa(-2);
         dado->update();
-        s.dadoUsato[static_cast<size_t>(i)] = false;
     }
     Picture2->cancella();
 }
