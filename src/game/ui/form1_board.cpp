@@ -30,20 +30,17 @@ void Form1::LanciaDadi(bool dadi) {
     s.punteggioCPU = 0;
     Label10->setText(QStringLiteral("0"));
     Label11->setText(QStringLiteral("0"));
-    vars.alterna = 1;
     Picture2->cancella();
     ++vars.partita;
 
-    const int passate = dadi ? 3 : 1;
-    for (int passata = 0; passata < passate; ++passata) {
+    int tiro = 0;
+    for (int passata = 0; passata < passateDelLancio(dadi); ++passata) {
         double top = Picture1[0]->y();
         double left = Picture1[0]->x();
         for (int i = 0; i < 25; ++i) {
             Dado* dado = Picture1[static_cast<size_t>(i)];
-            vars.alterna = static_cast<qint16>(-vars.alterna);
-            vars.serbatoio = vars.alterna == -1 ? vocali(s.lingua) : consonanti(s.lingua);
             QString& nome = s.immaginiDadi[static_cast<size_t>(i)];
-            nome = dadi ? nomeDadoPescato(vars.serbatoio) : shared::kDadoCoperto;
+            nome = dadoDelLancio(dadi, s.lingua, tiro++);
             dado->setPicture(platform::loadPicture(nome));
             if (i > 0) {
                 const Dado* prima = Picture1[static_cast<size_t>(i - 1)];
