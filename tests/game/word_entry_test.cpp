@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+// Readable failures: the texts rather than their code units.
+static void PrintTo(const QString& testo, std::ostream* os) {
+    *os << '"' << testo.toStdString() << '"';
+}
+
 namespace game {
 void PrintTo(EsitoPressione e, std::ostream* os) {
     const char* nomi[] = {"GiaUsato", "NonAdiacente", "Aggiunto"};
