@@ -49,7 +49,7 @@ private:
 EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& stato,
                                   VistaCaricamento& vista) {
     vista.clessidra(true);
-    stato.interrompiLettura = shared::kFalso;
+    stato.interrompiLettura = false;
     for (ListaParole& lista : stato.liste)
         lista.svuota();
     stato.conteggi.fill(QString());
@@ -67,9 +67,9 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
     // The window closes with "&Uscita" only during a yield, and nothing may
     // be drawn on it after that.
     const auto fermata = [&] {
-        if (stato.interrompiLettura != shared::kVero)
+        if (!stato.interrompiLettura)
             return false;
-        stato.interrompiLettura = shared::kFalso;
+        stato.interrompiLettura = false;
         file.chiudi();
         return true;
     };
@@ -82,8 +82,9 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
             return EsitoCaricamento::Interrotto;
 
         const qint32 inizio = s.inizioLunghezza[l];
-        const qint32 n =
-            file.numero() == 0 ? 0 : shared::recordNelFile(inizio, s.numeroParole[l], l, lunghezzaFile);
+        const qint32 n = file.numero() == 0
+                             ? 0
+                             : shared::recordNelFile(inizio, s.numeroParole[l], l, lunghezzaFile);
         QStringList parole;
         parole.reserve(n);
         for (qint32 j = 1; j <= n; ++j) {

@@ -27,8 +27,8 @@ struct StatoDizionario {
     std::array<ListaParole, kListe> liste; // Combo1(k)
     std::array<QString, kListe> conteggi;  // the texts of Label2(k)
     qint32 totaleParole = 0;
-    qint16 interrompiLettura = shared::kFalso; // the stop request of a running load
-    qint16 comboAttiva = 0;                    // the list that raised an event last
+    bool interrompiLettura = false; // the stop request of a running load
+    qint16 comboAttiva = 0;         // the list that raised an event last
 };
 
 // What the load draws.

@@ -1,8 +1,8 @@
 #include "game/deal.h"
 
-#include "shared/board.h"
-
 #include "platform/random.h"
+#include "shared/board.h"
+#include "shared/veldrin1.h"
 
 #include <algorithm>
 
@@ -30,6 +30,10 @@ const QString& consonanti(int lingua) {
     return poolInglese(lingua) ? kConsonantiInglese : kConsonantiItaliano;
 }
 
+const QString& serbatoioDelTiro(int lingua, int tiro) {
+    return tiro % 2 == 0 ? vocali(lingua) : consonanti(lingua);
+}
+
 Estrazione pescaDado(const QString& serbatoio) {
     platform::randomize();
     const double r1 = platform::rnd();
@@ -53,6 +57,10 @@ QString nomeDado(const Estrazione& estrazione) {
 
 QString nomeDadoPescato(const QString& serbatoio) {
     return nomeDado(pescaDado(serbatoio));
+}
+
+QString dadoDelLancio(bool dadi, int lingua, int tiro) {
+    return dadi ? nomeDadoPescato(serbatoioDelTiro(lingua, tiro)) : shared::kDadoCoperto;
 }
 
 } // namespace game

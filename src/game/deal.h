@@ -1,5 +1,6 @@
 #pragma once
-// The letter pools of the deal and the draw of one die.
+// The deal: its letter pools, the pool each die of it draws from, and the
+// draw of one die.
 
 #include <QChar>
 #include <QString>
@@ -10,6 +11,19 @@ namespace game {
 // Any other number gets the Italian pools.
 const QString& vocali(int lingua);
 const QString& consonanti(int lingua);
+
+// A deal goes over the board three times, and the last pass stands; the
+// covered board takes one pass.
+constexpr int passateDelLancio(bool dadi) {
+    return dadi ? 3 : 1;
+}
+
+// The pool of the deal's die number `tiro`, counted from 0 over all its
+// passes: vowels and consonants alternate from die to die, a vowel first,
+// and the alternation runs on from one pass to the next. With 25 dice the
+// second pass starts with a consonant, and the board that stands has its
+// vowels on the even dice.
+const QString& serbatoioDelTiro(int lingua, int tiro);
 
 struct Estrazione {
     QChar lettera;
@@ -26,5 +40,9 @@ QString nomeDado(const Estrazione& estrazione);
 
 // pescaDado, then the picture file name of the drawn die.
 QString nomeDadoPescato(const QString& serbatoio);
+
+// The picture of the deal's die number `tiro`: drawn from its pool when
+// dealing, the covered die (no draw) for the covered board.
+QString dadoDelLancio(bool dadi, int lingua, int tiro);
 
 } // namespace game

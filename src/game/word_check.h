@@ -1,7 +1,7 @@
 #pragma once
 // The player's word check: what a submitted word is, before any control of
-// the window changes. The main window maps each outcome to its sound, notice
-// and dialog.
+// the window changes, and the notice that refuses it. The main window plays
+// and shows what the outcome carries, and opens the acceptance dialog.
 
 #include "shared/veldrin1.h"
 
@@ -37,6 +37,21 @@ using ElencoTrovate = std::function<bool(const QString& minuscola)>;
 // the lexicon.
 std::optional<EsitoParola> esitoSenzaLessico(const QString& parola, const ElencoTrovate& list1,
                                              const ElencoTrovate& list2);
+
+// The notice that refuses a word, and the sound played before it.
+struct Rifiuto {
+    QString suono;
+    QString intestazione;
+    QString titolo;
+    QString testo;
+    // The composed word is cleared afterwards, with the clear-word sound;
+    // otherwise it stays on the board to be extended.
+    bool cancellaParola = false;
+};
+
+// The refusal of an outcome of esitoSenzaLessico, for the submitted word in
+// the language `nomeLingua`; nothing for an outcome that is no refusal.
+std::optional<Rifiuto> rifiuto(EsitoParola esito, const QString& parola, const QString& nomeLingua);
 
 // The lexicon of s.lingua: the dictionary block of the word's length, read
 // one record at a time with a yield before each, then the personal

@@ -12,8 +12,15 @@ namespace shared {
 constexpr int kMinLunghezza = 3;
 constexpr int kMaxLunghezza = 15;
 constexpr int kDadi = 25;
-constexpr qint16 kVero = -1; // Booleans kept in 16 bits, as the board flags are
-constexpr qint16 kFalso = 0;
+
+// The player's answer in the word-acceptance dialog. It is Nessuna until the
+// first answer of the run and keeps the last answer between showings.
+enum class SceltaParola : qint16 {
+    Nessuna = 0,
+    InserisciEConta = 1,     // into the personal vocabulary, scored in this game
+    InserisciSenzaPunti = 2, // into the personal vocabulary, no points
+    NonInserire = 3,         // left out
+};
 
 // An array indexed by word length 3..15; another index is the caller's fault
 // and raises "Subscript out of range".
@@ -30,7 +37,7 @@ private:
 struct Veldrin1 {
     // Board and composed word.
     std::array<QString, kDadi> immaginiDadi;
-    std::array<qint16, kDadi> dadoUsato{};
+    std::array<bool, kDadi> dadoUsato{}; // the die is in the word being composed
     qint16 ultimoDado = 0;
     QString parolaComposta;
 
@@ -53,7 +60,7 @@ struct Veldrin1 {
 
     // Word acceptance and notices.
     QString parolaInserita;
-    qint16 sceltaParola = 0;
+    SceltaParola sceltaParola = SceltaParola::Nessuna;
     QString msgIntestazione;
     QString msgTitolo;
     QString msgTesto;

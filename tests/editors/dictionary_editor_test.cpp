@@ -44,7 +44,7 @@ TEST_F(DizionarioEditor, LoadYieldsEvery400WordsAndDrawsEvery200) {
            << "LUNGHISSIMA"
            << "PRECIPITEVOLISSIMEVOLMENTE";
     scriviDizionario(parole);
-    stato.interrompiLettura = shared::kVero; // left by an earlier exit
+    stato.interrompiLettura = true; // left by an earlier exit
     stato.liste[7].inserisci("VECCHIAROBA");
 
     ASSERT_EQ(carica(), EsitoCaricamento::Completo);
@@ -63,7 +63,7 @@ TEST_F(DizionarioEditor, LoadYieldsEvery400WordsAndDrawsEvery200) {
     EXPECT_EQ(stato.conteggi[1], "(401) parole");
     EXPECT_EQ(stato.conteggi[2], "(0) parole");
     EXPECT_EQ(stato.totaleParole, 402); // 11 letters and more are not shown
-    EXPECT_EQ(stato.interrompiLettura, shared::kFalso);
+    EXPECT_FALSE(stato.interrompiLettura);
     EXPECT_TRUE(nessunFileAperto());
 }
 
@@ -83,13 +83,13 @@ TEST_F(DizionarioEditor, ExitStopsTheLoadAtItsNextCheck) {
         yields = 0;
         allaYield = [&](int n) {
             if (n == c.yieldFermata)
-                stato.interrompiLettura = shared::kVero;
+                stato.interrompiLettura = true;
         };
         EXPECT_EQ(carica(), EsitoCaricamento::Interrotto);
         EXPECT_EQ(yields, c.yieldsTotali);
         // Nothing is drawn once the window has gone.
         EXPECT_EQ(log.back(), "yield");
-        EXPECT_EQ(stato.interrompiLettura, shared::kFalso);
+        EXPECT_FALSE(stato.interrompiLettura);
         EXPECT_TRUE(nessunFileAperto());
     }
 }

@@ -53,6 +53,34 @@ TEST(DealPools, italianHasNoForeignLetters) {
     }
 }
 
+// Vowel and consonant dice alternate over the whole deal, a vowel first:
+// 25 dice a pass, so the second pass starts with a consonant.
+TEST(DealPools, eachDieOfTheDealTakesItsPool) {
+    EXPECT_EQ(game::passateDelLancio(true), 3);
+    EXPECT_EQ(game::passateDelLancio(false), 1);
+    struct Caso {
+        int tiro;
+        bool vocale;
+    };
+    const Caso casi[] = {{0, true},  {1, false},  {2, true},  {24, true},  {25, false},
+                         {26, true}, {49, false}, {50, true}, {51, false}, {74, true}};
+    for (const int lingua : {1, 2, 3, 0}) {
+        for (const Caso& c : casi) {
+            const QString& atteso = c.vocale ? game::vocali(lingua) : game::consonanti(lingua);
+            EXPECT_EQ(&game::serbatoioDelTiro(lingua, c.tiro), &atteso) << lingua << " " << c.tiro;
+        }
+    }
+}
+
+TEST(DealPools, theCoveredBoardDrawsNothing) {
+    platform::setRandomSeed(77);
+    for (int tiro : {0, 1, 24})
+        EXPECT_EQ(game::dadoDelLancio(false, 1, tiro), QStringLiteral("velDrin.gif"));
+    const double dopo = platform::rnd();
+    platform::setRandomSeed(77);
+    EXPECT_EQ(dopo, platform::rnd());
+}
+
 TEST(DealDraw, dieName) {
     EXPECT_EQ(game::nomeDado({QLatin1Char('R'), 3}), QStringLiteral("velImgR3.gif"));
     EXPECT_EQ(game::nomeDado({QLatin1Char('A'), 1}), QStringLiteral("velImgA1.gif"));
@@ -126,11 +154,11 @@ TEST_F(FixedRandom, aSeededBoardIsTheOneTheDrawsGive) {
         const std::array<QString, 25> attesa = tavolaDalleEstrazioni(lingua, 2024);
         platform::setRandomSeed(2024);
         std::array<QString, 25> tavola;
-        for (int n = 0; n < 75; ++n) {
-            const QString nome =
-                game::nomeDadoPescato(n % 2 == 0 ? game::vocali(lingua) : game::consonanti(lingua));
-            if (n >= 50)
-                tavola[static_cast<size_t>(n - 50)] = nome;
+        const int tiri = 25 * game::passateDelLancio(true);
+        for (int n = 0; n < tiri; ++n) {
+            const QString nome = game::dadoDelLancio(true, lingua, n);
+            if (n >= tiri - 25)
+                tavola[static_cast<size_t>(n - (tiri - 25))] = nome;
         }
         EXPECT_EQ(tavola, attesa) << lingua;
     }

@@ -325,7 +325,7 @@ void Form9::Command2_Click() {
     platform::setScreenPointer(platform::Pointer::Arrow);
     platform::yield();
     // A load waiting in a yield stops when it comes back.
-    vars_.interrompiLettura = shared::kVero;
+    vars_.interrompiLettura = true;
     hide();
 }
 

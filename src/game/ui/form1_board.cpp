@@ -3,21 +3,18 @@
 #include "game/deal.h"
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
+#include "game/word_entry.h"
 #include "platform/ui/pictures.h"
 
 namespace game {
 
 void Form1::AzzeraParola() {
-    shared::Veldrin1& s = app_.s;
-    s.ultimoDado = -1;
-    s.parolaComposta.clear();
+    svuotaParola(app_.s);
     Label1->setText(QString());
-    for (int i = 0; i < 25; ++i) {
-        Dado* dado = Picture1[static_cast<size_t>(i)];
+    for (Dado* dado : Picture1) {
         dado->line1.collassa(-2);
         dado->line2.collassa(-2);
         dado->update();
-        s.dadoUsato[static_cast<size_t>(i)] = shared::kFalso;
     }
     Picture2->cancella();
 }
@@ -33,20 +30,17 @@ void Form1::LanciaDadi(bool dadi) {
     s.punteggioCPU = 0;
     Label10->setText(QStringLiteral("0"));
     Label11->setText(QStringLiteral("0"));
-    vars.alterna = 1;
     Picture2->cancella();
     ++vars.partita;
 
-    const int passate = dadi ? 3 : 1;
-    for (int passata = 0; passata < passate; ++passata) {
+    int tiro = 0;
+    for (int passata = 0; passata < passateDelLancio(dadi); ++passata) {
         double top = Picture1[0]->y();
         double left = Picture1[0]->x();
         for (int i = 0; i < 25; ++i) {
             Dado* dado = Picture1[static_cast<size_t>(i)];
-            vars.alterna = static_cast<qint16>(-vars.alterna);
-            vars.serbatoio = vars.alterna == -1 ? vocali(s.lingua) : consonanti(s.lingua);
             QString& nome = s.immaginiDadi[static_cast<size_t>(i)];
-            nome = dadi ? nomeDadoPescato(vars.serbatoio) : shared::kDadoCoperto;
+            nome = dadoDelLancio(dadi, s.lingua, tiro++);
             dado->setPicture(platform::loadPicture(nome));
             if (i > 0) {
                 const Dado* prima = Picture1[static_cast<size_t>(i - 1)];

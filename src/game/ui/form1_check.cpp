@@ -36,42 +36,15 @@ void Form1::Command2_Click() {
     const auto inList1 = [this](const QString& w) { return inLista(List1, w); };
     const auto inList2 = [this](const QString& w) { return inLista(List2, w); };
 
-    if (const std::optional<EsitoParola> rifiuto = esitoSenzaLessico(parola, inList1, inList2)) {
+    if (const std::optional<EsitoParola> esito = esitoSenzaLessico(parola, inList1, inList2)) {
         frecciaSchermo();
-        switch (*rifiuto) {
-        case EsitoParola::Vuota:
-            shared::Suona(QStringLiteral("DOOLANE.WAV"));
-            app_.avvisa(
-                QStringLiteral("OOPS!"), QStringLiteral("Inserisci una parola!"),
-                QStringLiteral(
-                    "Formare una parola di senso compiuto cliccando su lettere adiacenti tra di "
-                    "loro orizzontalmente, verticalmente e diagonalmente, la stessa lettera non "
-                    "può essere usata più di una volta per comporre la parola. Le parole già "
-                    "trovate (anche dal PC) non possono ovviamente essere riutilizzate."));
-            return;
-        case EsitoParola::TroppoCorta:
-            shared::Suona(QStringLiteral("SHOOT1.WAV"));
-            app_.avvisa(QStringLiteral("OOPS!"), QStringLiteral("Parola troppo corta!"),
-                        QStringLiteral("Attenzione: Devi inserire una parola in ") + s.nomeLingua +
-                            QStringLiteral(" che deve essere composta almeno da 3 caratteri."));
-            return;
-        case EsitoParola::GiaTua:
-            shared::Suona(QStringLiteral("ROCHAN3.WAV"));
-            app_.avvisa(QStringLiteral("OOPS!"), QStringLiteral("Parola già inserita da te!"),
-                        QStringLiteral("Hai già precedentemente inserito la parola: ") + parola +
-                            QStringLiteral(" mi dispiace, punteggio non assegnato."));
-            Command1_Click();
-            return;
-        case EsitoParola::GiaAvversario:
-            shared::Suona(QStringLiteral("ROCHAN3.WAV"));
-            app_.avvisa(QStringLiteral("OOPS!"), QStringLiteral("Parola già inserita dalla CPU!"),
-                        QStringLiteral("Il computer ha già inserito la parola: ") + parola +
-                            QStringLiteral(" mi dispiace, punteggio non assegnato"));
-            Command1_Click();
-            return;
-        default:
-            return;
+        if (const std::optional<Rifiuto> r = rifiuto(*esito, parola, s.nomeLingua)) {
+            shared::Suona(r->suono);
+            app_.avvisa(r->intestazione, r->titolo, r->testo);
+            if (r->cancellaParola)
+                Command1_Click();
         }
+        return;
     }
 
     // The scan shows the hourglass on this window too, until it ends.
@@ -89,7 +62,7 @@ void Form1::Command2_Click() {
     if (esito == EsitoParola::Sconosciuta) {
         shared::Suona(QStringLiteral("perdi.wav"));
         app_.mostraAccettazione();
-        if (s.sceltaParola == 3) {
+        if (s.sceltaParola == shared::SceltaParola::NonInserire) {
             AzzeraParola();
             return;
         }
@@ -97,7 +70,8 @@ void Form1::Command2_Click() {
         shared::aggiungiVocabolario(s.lingua, parola);
         // Inserted without points, or the game ended while the dialog was
         // open: the word goes into the vocabulary but scores nothing.
-        if (s.sceltaParola == 2 || vars.partita != partitaDellaParola) {
+        if (s.sceltaParola == shared::SceltaParola::InserisciSenzaPunti ||
+            vars.partita != partitaDellaParola) {
             AzzeraParola();
             return;
         }

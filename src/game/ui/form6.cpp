@@ -128,12 +128,13 @@ void Form6::Form_Activate() {
 }
 
 void Form6::Command1_Click() {
+    using shared::SceltaParola;
     if (Option1->isChecked())
-        app_.s.sceltaParola = 1;
+        app_.s.sceltaParola = SceltaParola::InserisciEConta;
     if (Option2->isChecked())
-        app_.s.sceltaParola = 2;
+        app_.s.sceltaParola = SceltaParola::InserisciSenzaPunti;
     if (Option3->isChecked())
-        app_.s.sceltaParola = 3;
+        app_.s.sceltaParola = SceltaParola::NonInserire;
     app_.orologio(true);
     hide();
 }

@@ -106,7 +106,7 @@ TEST_F(Form9Test, UscitaDuringTheLoadClosesTheWindowAndStopsTheLoad) {
     EXPECT_EQ(yields, 5) << "the exit's own yield, then the load stops";
     EXPECT_EQ(app->editorDizionario(), nullptr);
     EXPECT_TRUE(nessunFileAperto());
-    EXPECT_EQ(app->form9Vars.interrompiLettura, shared::kFalso);
+    EXPECT_FALSE(app->form9Vars.interrompiLettura);
     EXPECT_TRUE(app->form9Vars.liste[4].isEmpty());
     EXPECT_EQ(platform::screenPointer(), platform::Pointer::Arrow);
 }

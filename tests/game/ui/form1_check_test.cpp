@@ -151,19 +151,21 @@ TEST_F(CheckTest, ALongWordIsCheckedAsItsFirstTenLetters) {
 }
 
 // A word in no file: the dialog's answer decides what is written, played,
-// announced, listed and scored. An untouched dialog answers 3.
+// announced, listed and scored. An untouched dialog leaves the word out.
 TEST_F(CheckTest, TheDialogsAnswersDecideWhatIsWrittenAndScored) {
+    using shared::SceltaParola;
     struct Case {
         int opzione; // 0 = untouched
+        SceltaParola scelta;
         QByteArray file;
         QStringList suoni;
         bool avviso;
         qint32 punti;
     } cases[] = {
-        {0, "VIA\r\n", {"perdi.wav"}, false, 0},
-        {3, "VIA\r\n", {"perdi.wav"}, false, 0},
-        {2, "VIA\r\nMAR\r\n", {"perdi.wav"}, false, 0},
-        {1, "VIA\r\nMAR\r\n", {"perdi.wav", "vinci.wav"}, true, 180},
+        {0, SceltaParola::NonInserire, "VIA\r\n", {"perdi.wav"}, false, 0},
+        {3, SceltaParola::NonInserire, "VIA\r\n", {"perdi.wav"}, false, 0},
+        {2, SceltaParola::InserisciSenzaPunti, "VIA\r\nMAR\r\n", {"perdi.wav"}, false, 0},
+        {1, SceltaParola::InserisciEConta, "VIA\r\nMAR\r\n", {"perdi.wav", "vinci.wav"}, true, 180},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opzione);
@@ -196,7 +198,7 @@ TEST_F(CheckTest, TheDialogsAnswersDecideWhatIsWrittenAndScored) {
             EXPECT_EQ(titoloAvviso(), QStringLiteral("prima"));
             EXPECT_EQ(form().List1->count(), 0);
         }
-        EXPECT_EQ(s().sceltaParola, c.opzione == 0 ? 3 : c.opzione);
+        EXPECT_EQ(s().sceltaParola, c.scelta);
         EXPECT_EQ(s().parolaComposta, QString());
         EXPECT_TRUE(form().Timer1->isActive());
         EXPECT_FALSE(form().vars.verificaInCorso);

@@ -118,7 +118,7 @@ TEST_P(AdjacencyTest, DiceThatDoNotTouchAreRefused) {
                              "<Azzera>"));
     ASSERT_NE(app->avviso(), nullptr);
     EXPECT_EQ(s().ultimoDado, c.last);
-    EXPECT_EQ(s().dadoUsato[static_cast<size_t>(c.pressed)], 0);
+    EXPECT_FALSE(s().dadoUsato[static_cast<size_t>(c.pressed)]);
     EXPECT_EQ(s().parolaComposta.size(), 1);
 }
 
@@ -161,7 +161,7 @@ TEST_F(EntryTest, TheRightButtonTurnsTheDieAndKeepsTheWord) {
     EXPECT_EQ(s().immaginiDadi[4], QStringLiteral("velImgE2.gif"));
     EXPECT_EQ(services.sound.events.last(), QStringLiteral("SND0230.wav"));
     EXPECT_EQ(s().parolaComposta, QStringLiteral("E"));
-    EXPECT_EQ(s().dadoUsato[4], shared::kVero);
+    EXPECT_TRUE(s().dadoUsato[4]);
     EXPECT_EQ(s().ultimoDado, 4);
 }
 
@@ -198,7 +198,7 @@ TEST_F(EntryTest, TheClearButtonClearsTheWordAndThePath) {
     EXPECT_EQ(s().parolaComposta, QString());
     EXPECT_EQ(form().Label1->text(), QString());
     for (int i = 0; i < 25; ++i) {
-        EXPECT_EQ(s().dadoUsato[static_cast<size_t>(i)], 0);
+        EXPECT_FALSE(s().dadoUsato[static_cast<size_t>(i)]);
         EXPECT_DOUBLE_EQ(form().Picture1[static_cast<size_t>(i)]->line2.y2, -2);
     }
 }

@@ -448,7 +448,7 @@ TEST_F(DealTest, EveryDealStartsTheBoardAfresh) {
         f.Label11->setText(QStringLiteral("180"));
         s().parolaComposta = QStringLiteral("CAS");
         s().ultimoDado = 7;
-        s().dadoUsato[7] = shared::kVero;
+        s().dadoUsato[7] = true;
         f.Label1->setText(QStringLiteral("CAS"));
         game::Linea& segnata = f.Picture1[7]->line1;
         segnata = {1, 2, 30, 40, Qt::red, 12, false};
@@ -468,8 +468,8 @@ TEST_F(DealTest, EveryDealStartsTheBoardAfresh) {
         EXPECT_EQ(s().ultimoDado, -1);
         EXPECT_TRUE(s().parolaComposta.isEmpty());
         EXPECT_TRUE(f.Label1->text().isEmpty());
-        for (qint16 usato : s().dadoUsato)
-            EXPECT_EQ(usato, shared::kFalso);
+        for (bool usato : s().dadoUsato)
+            EXPECT_FALSE(usato);
         const QImage barra = f.Picture2->immagine();
         EXPECT_EQ(barra.pixel(5, 5), barra.pixel(barra.width() - 1, barra.height() - 1));
         // Both lines of every die collapse above and left of it, dark blue;
@@ -551,15 +551,15 @@ TEST_F(DealTest, ClearingTheWordLeavesTheBoardAndTheScores) {
     s().punteggioCPU = 180;
     s().parolaComposta = QStringLiteral("CA");
     s().ultimoDado = 1;
-    s().dadoUsato[0] = s().dadoUsato[1] = shared::kVero;
+    s().dadoUsato[0] = s().dadoUsato[1] = true;
     f.Picture1[1]->line1 = {36, 36, 0, 0, Qt::red, 12, true};
 
     f.AzzeraParola();
 
     EXPECT_EQ(s().ultimoDado, -1);
     EXPECT_TRUE(s().parolaComposta.isEmpty());
-    for (qint16 usato : s().dadoUsato)
-        EXPECT_EQ(usato, shared::kFalso);
+    for (bool usato : s().dadoUsato)
+        EXPECT_FALSE(usato);
     for (const game::Dado* dado : f.Picture1)
         for (const game::Linea* l : {&dado->line1, &dado->line2}) {
             EXPECT_DOUBLE_EQ(l->x1, -2);

@@ -19,6 +19,7 @@
 namespace {
 
 using game::Form6;
+using shared::SceltaParola;
 
 class Form6Test : public testing::Test {
 protected:
@@ -52,18 +53,18 @@ TEST_F(Form6Test, AnswerFollowsTheSelectedOption) {
     struct Caso {
         const char* nome;
         std::vector<int> opzioni; // clicked in this order
-        qint16 risposta;
+        SceltaParola risposta;
     };
     const Caso casi[] = {
-        {"untouched", {}, 3},
-        {"insert and score", {1}, 1},
-        {"insert without points", {2}, 2},
-        {"first then second", {1, 2}, 2},
-        {"second then back to third", {2, 3}, 3},
+        {"untouched", {}, SceltaParola::NonInserire},
+        {"insert and score", {1}, SceltaParola::InserisciEConta},
+        {"insert without points", {2}, SceltaParola::InserisciSenzaPunti},
+        {"first then second", {1, 2}, SceltaParola::InserisciSenzaPunti},
+        {"second then back to third", {2, 3}, SceltaParola::NonInserire},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        app.s.sceltaParola = 0;
+        app.s.sceltaParola = SceltaParola::Nessuna;
         mostra(QStringLiteral("zorba"), [&](Form6* f) {
             QRadioButton* opzioni[] = {f->Option1, f->Option2, f->Option3};
             for (int n : c.opzioni) {
@@ -100,7 +101,7 @@ TEST_F(Form6Test, EnterAnswersAndEscapeDoesNothing) {
         EXPECT_TRUE(f->isVisible());
         QTest::keyClick(f->Option1, Qt::Key_Return);
     });
-    EXPECT_EQ(app.s.sceltaParola, 1);
+    EXPECT_EQ(app.s.sceltaParola, SceltaParola::InserisciEConta);
 }
 
 TEST_F(Form6Test, ShowsTheWordAndTheLanguage) {
@@ -133,7 +134,7 @@ TEST_F(Form6Test, EveryShowingStartsAfresh) {
         clicca(f->Option1);
         f->Command1_Click();
     });
-    EXPECT_EQ(app.s.sceltaParola, 1);
+    EXPECT_EQ(app.s.sceltaParola, SceltaParola::InserisciEConta);
 
     folder.write(QStringLiteral("REGPAROL.TXT"), "Regola nuova, senza fine riga");
     mostra(QStringLiteral("def"), [](Form6* f) {
@@ -143,7 +144,7 @@ TEST_F(Form6Test, EveryShowingStartsAfresh) {
         EXPECT_EQ(f->Text1->toPlainText(), QStringLiteral("Regola nuova, senza fine riga\n"));
         f->Command1_Click();
     });
-    EXPECT_EQ(app.s.sceltaParola, 3);
+    EXPECT_EQ(app.s.sceltaParola, SceltaParola::NonInserire);
 }
 
 TEST_F(Form6Test, LongRulesScrollInAReadableBox) {
@@ -164,7 +165,7 @@ TEST_F(Form6Test, MissingRulesFileIsNamed) {
         EXPECT_EQ(f->Text1->toPlainText(), QStringLiteral("File REGPAROL.txt non trovato"));
         f->Command1_Click();
     });
-    EXPECT_EQ(app.s.sceltaParola, 3);
+    EXPECT_EQ(app.s.sceltaParola, SceltaParola::NonInserire);
 }
 
 TEST_F(Form6Test, OpeningClosesAShowingNotice) {
