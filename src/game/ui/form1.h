@@ -24,9 +24,6 @@ class Applicazione;
 
 // The main window's own variables.
 struct Form1Vars {
-    // The letter pool of the die being dealt, and the vowel/consonant switch.
-    QString serbatoio;
-    qint16 alterna = 0;
     // A word check is running (it waits in a yield during its scan).
     bool verificaInCorso = false;
     // Counts the deals, so work suspended in a yield can tell that the board
