@@ -1,7 +1,6 @@
 #include "menus/ui/form3.h"
 
 #include "game/ui/applicazione.h"
-#include "game/ui/form1.h"
 #include "menus/links.h"
 #include "menus/ui/about_pictures.h"
 #include "platform/geometry.h"
@@ -134,8 +133,7 @@ void Form3::Picture2_MouseMove() {
 }
 
 void Form3::Label6_MouseMove() {
-    if (game::Form1* principale = app_.principale())
-        principale->puntatoreMano();
+    app_.puntatoreMano();
 }
 
 void Form3::Label3_Click() {

@@ -1,7 +1,6 @@
 #include "results/ui/form2.h"
 
 #include "game/ui/applicazione.h"
-#include "game/ui/form1.h"
 #include "platform/errors.h"
 #include "platform/geometry.h"
 #include "platform/ui/design.h"
@@ -120,14 +119,11 @@ void Form2::Form_Activate() {
     app_.avversario(false);
     app_.scaricaAvviso();
 
-    const game::Form1* principale = app_.principale();
     FinePartita fine;
-    fine.nomeGiocatore = principale->Text1->text();
-    fine.etichettaGiocatore = principale->Label10->text();
-    fine.etichettaComputer = principale->Label11->text();
-    const auto voci = principale->vociLivello();
-    for (size_t i = 0; i < voci.size(); ++i)
-        fine.livelli[i] = voci[i]->isChecked();
+    fine.nomeGiocatore = app_.nomeGiocatore();
+    fine.etichettaGiocatore = app_.etichettaPunteggioGiocatore();
+    fine.etichettaComputer = app_.etichettaPunteggioAvversario();
+    fine.livelli = app_.livelliSpuntati();
     const EsitoPartita esito = registraFinePartita(vars_, fine);
 
     Label3[1]->setText(vars_.persona);

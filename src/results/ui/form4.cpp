@@ -1,7 +1,6 @@
 #include "results/ui/form4.h"
 
 #include "game/ui/applicazione.h"
-#include "game/ui/form1.h"
 #include "platform/errors.h"
 #include "platform/ui/design.h"
 #include "platform/ui/handlers.h"
@@ -131,15 +130,12 @@ void Form4::Form_Load() {
         app_.avversario(false);
         s.fineGioco = false;
     }
-    if (game::Form1* principale = app_.principale())
-        principale->setEnabled(false);
+    app_.abilitaPrincipale(false);
     aggRecord();
 }
 
 void Form4::aggRecord() {
-    const game::Form1* principale = app_.principale();
-    const EsitoRecord esito =
-        results::aggRecord(vars_, app_.s, principale ? principale->Text1->text() : QString());
+    const EsitoRecord esito = results::aggRecord(vars_, app_.s, app_.nomeGiocatore());
     Label1->setText(esito.migliore);
     List1->addItems(esito.righe);
     List1->setCurrentRow(esito.rigaScelta);
@@ -155,8 +151,7 @@ void Form4::Form_Unload() {
     // starts a game with its announcement.
     if (!shared::tavoloCoperto(app_.s))
         app_.orologio(true);
-    if (game::Form1* principale = app_.principale())
-        principale->setEnabled(true);
+    app_.abilitaPrincipale(true);
 }
 
 void Form4::Command1_Click() {
@@ -171,8 +166,7 @@ void Form4::Label2_Click() {
 void Form4::Label7_Click() {
     const shared::Veldrin1& s = app_.s;
     DatiPubblicazione dati;
-    if (const game::Form1* principale = app_.principale())
-        dati.nomeGiocatore = principale->Text1->text();
+    dati.nomeGiocatore = app_.nomeGiocatore();
     dati.punteggio = s.punteggio;
     dati.durataPartita = s.durataPartita;
     dati.nota = Text1->text();
@@ -195,8 +189,7 @@ void Form4::Text2_MouseMove() {
 
 void Form4::Label7_MouseMove() {
     // The same hand as every web link: the picture the main window keeps.
-    if (const game::Form1* principale = app_.principale())
-        principale->puntatoreMano();
+    app_.puntatoreMano();
 }
 
 void Form4::closeEvent(QCloseEvent* event) {
