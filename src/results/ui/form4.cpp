@@ -16,9 +16,6 @@ namespace results {
 
 namespace {
 
-const QColor kAzzurro(0x00, 0xFF, 0xFF);
-const QColor kBlu(0x00, 0x00, 0xC0);
-
 using platform::makeLabel;
 using platform::tahoma;
 
@@ -30,7 +27,7 @@ const QString kEmailIniziale = QStringLiteral("tuonome@tuodominio.it");
 // their colours.
 void grigioSeDisabilitato(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, platform::kGrigio);
     w->setPalette(p);
 }
 
@@ -64,8 +61,8 @@ void Form4::creaControlli() {
     Label3 =
         etichettaTrasparente(this, QStringLiteral("Il Verbagora : I migliori punteggi"), Qt::black,
                              390, 60, 6915, 435, tahoma(15.75, true), Qt::AlignCenter);
-    Label1 = makeLabel(this, QStringLiteral("Rinzo The Best"), Qt::black, kAzzurro, 390, 555, 3615,
-                       375, tahoma(14.25, true), true, true);
+    Label1 = makeLabel(this, QStringLiteral("Rinzo The Best"), Qt::black, platform::kCiano, 390,
+                       555, 3615, 375, tahoma(14.25, true), true, true);
     Label2 = makeLabel(this, QStringLiteral("The Best"), Qt::black, Qt::white, 390, 930, 3615, 405,
                        tahoma(15.75, true), true, true);
 
@@ -99,9 +96,9 @@ void Form4::creaControlli() {
     Label6 = etichettaTrasparente(this, QStringLiteral("Note sul punteggio:"), Qt::black, 450, 5490,
                                   795, 405, tahoma(8.25), Qt::AlignRight | Qt::AlignTop);
     Text1 = casella(this, QStringLiteral("Sono il migliore"), 20, 1260, 5580, 2505, 315);
-    Label7 =
-        etichettaTrasparente(this, QStringLiteral("Registra record in Internet"), kBlu, 3870, 5580,
-                             3495, 345, tahoma(14.25, false, true), Qt::AlignLeft | Qt::AlignTop);
+    Label7 = etichettaTrasparente(this, QStringLiteral("Registra record in Internet"),
+                                  platform::kBluScuro, 3870, 5580, 3495, 345,
+                                  tahoma(14.25, false, true), Qt::AlignLeft | Qt::AlignTop);
     Label7->setToolTip(QStringLiteral(
         "Clicca per registrare questo punteggio nella tabella mondiale su Internet"));
 
