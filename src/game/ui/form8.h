@@ -39,11 +39,11 @@ public:
     void Command3d1_Click();
 
     // Design controls, named as designed.
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, 5> Label1{};
-    QTextEdit* Text1 = nullptr;
-    QPushButton* Command3d1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QGroupBox* Frame1 = nullptr;       // holds the headline letters
+    std::array<QLabel*, 5> Label1{};   // the five headline letters
+    QTextEdit* Text1 = nullptr;        // the message
+    QPushButton* Command3d1 = nullptr; // "OK": closes the notice
+    QTimer* Timer1 = nullptr;          // the headline's animation
 
 public slots:
     // The notice has no control box: Esc does not close it.
