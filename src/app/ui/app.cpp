@@ -78,6 +78,38 @@ game::Form1& App::form1() {
     return *form1_;
 }
 
+QString App::nomeGiocatore() const {
+    return form1_ ? form1_->Text1->text() : QString();
+}
+
+QString App::etichettaPunteggioGiocatore() const {
+    return form1_ ? form1_->Label10->text() : QString();
+}
+
+QString App::etichettaPunteggioAvversario() const {
+    return form1_ ? form1_->Label11->text() : QString();
+}
+
+std::array<bool, 4> App::livelliSpuntati() const {
+    std::array<bool, 4> spunte{};
+    if (!form1_)
+        return spunte;
+    const auto voci = form1_->vociLivello();
+    for (size_t i = 0; i < voci.size(); ++i)
+        spunte[i] = voci[i]->isChecked();
+    return spunte;
+}
+
+void App::abilitaPrincipale(bool abilitata) {
+    if (form1_)
+        form1_->setEnabled(abilitata);
+}
+
+void App::puntatoreMano() const {
+    if (form1_)
+        form1_->puntatoreMano();
+}
+
 void App::mostraAvviso(bool modale) {
     form8_.unload();
     game::Form8* finestra = form8_.load(*this, form8Vars);

@@ -46,9 +46,17 @@ public:
     // The opponent's direction, rejected candidates and running attempt.
     opponent::StatoAvversario statoAvversario;
 
-    // The main window, created and loaded on first use.
+    // The main window, created and loaded on first use; principale() is
+    // null until then.
     game::Form1& form1();
-    game::Form1* principale() const override { return form1_.get(); }
+    game::Form1* principale() const { return form1_.get(); }
+
+    QString nomeGiocatore() const override;
+    QString etichettaPunteggioGiocatore() const override;
+    QString etichettaPunteggioAvversario() const override;
+    std::array<bool, 4> livelliSpuntati() const override;
+    void abilitaPrincipale(bool abilitata) override;
+    void puntatoreMano() const override;
 
     void mostraAvviso(bool modale) override;
     void scaricaAvviso() override;

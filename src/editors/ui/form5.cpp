@@ -82,7 +82,7 @@ void Form5::creaControlli() {
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
-    platform::setColours(Label2, QColor(0x00, 0x00, 0xFF), QColor(), false);
+    platform::setColours(Label2, platform::kBlu, QColor(), false);
 
     Command3d1 = pulsante(this, QStringLiteral("&Torna al gioco"), QString(), 390);
     Command3d2 = pulsante(this, QStringLiteral("&Nuova parola"), QStringLiteral("nuova.png"), 1160);

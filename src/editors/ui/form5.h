@@ -46,16 +46,16 @@ public:
     qsizetype voceSelezionata() const;
 
     // Design controls, named as designed.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QListView* List1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QToolButton* Command3d1 = nullptr;
-    QToolButton* Command3d2 = nullptr;
-    QToolButton* Command3d3 = nullptr;
-    QToolButton* Command3d4 = nullptr;
-    QToolButton* Command3d5 = nullptr;
+    QLabel* Label1 = nullptr;          // "Digita nuova parola:"; only while a word is entered
+    QLabel* Label2 = nullptr;          // the hint; hidden while a word is entered
+    QLabel* Label3 = nullptr;          // "Parole già inserite:": heading of List1
+    QListView* List1 = nullptr;        // the words, upper case, sorted
+    QLineEdit* Text1 = nullptr;        // the new word; only while a word is entered
+    QToolButton* Command3d1 = nullptr; // "Torna al gioco": saves and goes back to the game
+    QToolButton* Command3d2 = nullptr; // "Nuova parola": starts entering a word
+    QToolButton* Command3d3 = nullptr; // "Cancella parola": deletes the selected word
+    QToolButton* Command3d4 = nullptr; // "Conferma": adds the new word
+    QToolButton* Command3d5 = nullptr; // "Help": the word rules
 
 public slots:
     // No button answers Esc.

@@ -22,11 +22,12 @@ namespace editors {
 
 namespace {
 
-const QColor kBluScuro(0x00, 0x00, 0xC0);
+using platform::kBlu;
+using platform::kBluMarino;
+using platform::kBluScuro;
+using platform::kGiallo;
 // The colour of a count that an edit has changed.
-const QColor kRossoScuro(0x80, 0x00, 0x00);
-const QColor kBluBarra(0x00, 0x00, 0x80);
-const QColor kGiallo(0xFF, 0xFF, 0x00);
+using platform::kGranata;
 
 QFont msSansSerif(double punti, bool grassetto) {
     return platform::designFont(QStringLiteral("MS Sans Serif"), punti, grassetto);
@@ -91,7 +92,7 @@ void BarraAvanzamento::paintEvent(QPaintEvent* event) {
         if (destra_ > 0)
             p.fillRect(QRectF(interno.left(), interno.top(),
                               destra_ / double(platform::kTwipsPerPixel), interno.height()),
-                       kBluBarra);
+                       kBluMarino);
     }
     QFrame::paintEvent(event);
 }
@@ -143,8 +144,8 @@ void Form9::creaControlli() {
     platform::setTwipsGeometry(Picture1, 960, 780, 2295, 375);
     Label5 = platform::makeLabel(this, QStringLiteral("Paole presenti"), kBluScuro, QColor(), 5160,
                                  540, 1815, 255, font());
-    Label4 = platform::makeLabel(this, QString(), kGiallo, QColor(0x00, 0x00, 0xFF), 5160, 780,
-                                 1815, 375, platform::tahoma(14.25, true));
+    Label4 = platform::makeLabel(this, QString(), kGiallo, kBlu, 5160, 780, 1815, 375,
+                                 platform::tahoma(14.25, true));
     creaListe();
     creaComandi();
 }
@@ -316,9 +317,9 @@ void Form9::Command5_Click() {
 
 void Form9::modificato(int k) {
     Label2[k]->setText(vars_.conteggi[k]);
-    platform::setColours(Label2[k], kRossoScuro, QColor(), false);
+    platform::setColours(Label2[k], kGranata, QColor(), false);
     Label4->setText(formatoTotale(vars_.totaleParole));
-    platform::setColours(Label4, kRossoScuro, QColor(0x00, 0x00, 0xFF));
+    platform::setColours(Label4, kGranata, kBlu);
 }
 
 void Form9::Command2_Click() {

@@ -78,21 +78,21 @@ public:
     qsizetype voceSelezionata(int k) const;
 
     // Design controls, named as designed.
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Picture3 = nullptr;
-    BarraAvanzamento* Picture1 = nullptr;
-    std::array<QLabel*, kListe> Label1{};
-    std::array<QComboBox*, kListe> Combo1{};
-    std::array<QLabel*, kListe> Label2{};
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
+    QLabel* Label3 = nullptr;                // the status line
+    QLabel* Label4 = nullptr;                // the total of the eight lists
+    QLabel* Label5 = nullptr;                // "Paole presenti": heading of the total
+    QLabel* Label6 = nullptr;                // the title
+    QLabel* Picture3 = nullptr;              // the program icon
+    BarraAvanzamento* Picture1 = nullptr;    // the progress bar
+    std::array<QLabel*, kListe> Label1{};    // the heading of each list: its length
+    std::array<QComboBox*, kListe> Combo1{}; // the words of i + 3 letters
+    std::array<QLabel*, kListe> Label2{};    // the count of each list
+    QLineEdit* Text1 = nullptr;              // the new word; shown by Command1
+    QPushButton* Command1 = nullptr;         // "Aggiungi parola": shows the input
+    QPushButton* Command2 = nullptr;         // "Uscita": leaves the editor
+    QPushButton* Command3 = nullptr;         // "Inserisci": adds the typed word
+    QPushButton* Command4 = nullptr;         // "Ricrea dizionario": rewrites the dictionary
+    QPushButton* Command5 = nullptr;         // "Cancella parola": deletes the selected word
 
 public slots:
     // No control box: neither Esc nor the window manager closes it.

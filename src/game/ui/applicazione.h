@@ -7,10 +7,10 @@
 #include "shared/veldrin1.h"
 
 #include <QString>
+#include <array>
 
 namespace game {
 
-class Form1;
 class Form8;
 
 class Applicazione {
@@ -24,8 +24,20 @@ public:
     // The program folder, which start-up makes the current directory.
     const QString cartellaProgramma;
 
-    // The main window; null only before it is created.
-    virtual Form1* principale() const = 0;
+    // What the main window shows of the game, read when a game ends: the
+    // player's name as typed (may be empty), the captions of the player's
+    // and the opponent's score, and the ticks of the four level items in
+    // menu order. Empty texts and no ticks before the main window exists.
+    virtual QString nomeGiocatore() const = 0;
+    virtual QString etichettaPunteggioGiocatore() const = 0;
+    virtual QString etichettaPunteggioAvversario() const = 0;
+    virtual std::array<bool, 4> livelliSpuntati() const = 0;
+    // A window that stands over the main window disables it, and enables it
+    // again when it goes.
+    virtual void abilitaPrincipale(bool abilitata) = 0;
+    // The hand of the web links (the main window's Picture4) as the
+    // screen-wide pointer.
+    virtual void puntatoreMano() const = 0;
 
     // The notice window. `avvisa` fills the three notice texts, then shows
     // it as `mostraAvviso` does: a notice still showing is unloaded, the new

@@ -111,38 +111,44 @@ public:
     Form1Vars& vars;
 
     // Design controls, named as designed.
-    QWidget* client = nullptr;
-    std::array<Dado*, 25> Picture1{};
-    std::array<Forma*, 2> Shape1{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    Lavagna* Picture2 = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture4 = nullptr;
-    CasellaNome* Text1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    QWidget* client = nullptr;        // the window's content, on dark green
+    std::array<Dado*, 25> Picture1{}; // the dice, die i at row i / 5, column i % 5
+    std::array<Forma*, 2> Shape1{};   // the board's frame (0) and its shadow (1)
+    QLabel* Label1 = nullptr;         // the word being composed
+    QLabel* Label2 = nullptr;         // "Parola composta": heading of the word
+    QLabel* Label3 = nullptr;         // the red strip behind the time bar
+    QLabel* Label4 = nullptr;         // the seconds elapsed
+    QLabel* Label5 = nullptr;         // "Trovate da te": heading of List1
+    QLabel* Label6 = nullptr;         // "Giocatore": caption of the name box
+    QLabel* Label7 = nullptr;         // "Punti", between the two scores
+    QLabel* Label8 = nullptr;         // the opponent's rejected candidates; never shown
+    QLabel* Label9 = nullptr;         // "Gavo (CPU)": heading of List2
+    QLabel* Label10 = nullptr;        // the player's score
+    QLabel* Label11 = nullptr;        // the opponent's score
+    QLabel* Label12 = nullptr;        // link to the maker's home page
+    QPushButton* Command1 = nullptr;  // "Azzera": clears the word
+    QPushButton* Command2 = nullptr;  // "OK": submits the word
+    Lavagna* Picture2 = nullptr;      // the time bar
+    QLabel* Picture3 = nullptr;       // the logo
+    QLabel* Picture4 = nullptr;       // hidden; holds the hand pointer of the links
+    CasellaNome* Text1 = nullptr;     // the player's name
+    QListWidget* List1 = nullptr;     // the player's found words
+    QListWidget* List2 = nullptr;     // the opponent's found words
+    QTimer* Timer1 = nullptr;         // the game clock, one tick a second
+    QTimer* Timer2 = nullptr;         // the opponent's pace, one attempt a tick
 
     // Menu items, named as designed (checkable ones show the tick).
+    // File: new game, high scores, personal vocabulary, main dictionary, exit.
     QAction *MenuFile, *menuNuovo, *MenuHI, *menuVocabola, *MenuVocabPri, *MenuFine;
+    // Options: sound, the dictionary's language (Italian, English, Latin).
     QAction *menuOpzioni, *MenuSuono, *Menuli, *Menuita, *Menuing, *Menulat;
+    // The opponent's level: junior, beginner, medium, expert.
     QAction *MenuLivello, *MenuBim, *MenuDubo, *MenuMedio, *MenuExpert;
+    // The game's length: 60 s, 90 s, 2 min, 5 min.
     QAction *MenuTempo, *menu30s, *Menu60s, *Menu90s, *Menu300s;
+    // The path's thickness: narrow, medium, wide; then the word rules.
     QAction *menusp, *menuL1, *menuL2, *menuL3, *MenuAmmesse;
+    // "?": help, mail to the author, the home page, the about box.
     QAction *MenuPi, *menuHelp, *menuMail, *MenuPHP, *MenuInfo;
 
     // The items of each option group, in menu order (the order of the

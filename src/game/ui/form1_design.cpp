@@ -21,13 +21,11 @@ namespace game {
 
 namespace {
 
-const QColor kVerdeScuro(0x00, 0x40, 0x00);
-const QColor kArancio(0xFF, 0x80, 0x00);
-const QColor kBianco(0xFF, 0xFF, 0xFF);
-const QColor kBlu(0x00, 0x00, 0xFF);
-const QColor kRosso(0xFF, 0x00, 0x00);
-const QColor kGrigioScuro(0x40, 0x40, 0x40);
-
+using platform::kArancio;
+using platform::kBlu;
+using platform::kGrigioScuro;
+using platform::kRosso;
+using platform::kVerdeScuro;
 using platform::makeLabel;
 using platform::tahoma;
 
@@ -51,18 +49,18 @@ void Form1::creaControlli() {
 
     // The shadow lies under the frame, and the dice over both.
     Shape1[1] = new Forma(Qt::black, 6, Qt::black, true, client);
-    Shape1[0] = new Forma(QColor(0xFF, 0xFF, 0x00), 4, QColor(0xFF, 0x80, 0x80), false, client);
+    Shape1[0] = new Forma(platform::kGiallo, 4, platform::kRosa, false, client);
     for (int i = 0; i < 25; ++i) {
         auto* dado = new Dado(i, client);
         dado->move(platform::twips(180), platform::twips(144));
-        dado->line1.colore = QColor(0x00, 0x00, 0xFF);
-        dado->line2.colore = QColor(0xFF, 0x00, 0x00);
+        dado->line1.colore = kBlu;
+        dado->line2.colore = kRosso;
         Picture1[static_cast<size_t>(i)] = dado;
     }
 
-    Label2 = makeLabel(client, QStringLiteral("Parola composta"), kBianco, kBlu, 5340, 45, 1995,
+    Label2 = makeLabel(client, QStringLiteral("Parola composta"), Qt::white, kBlu, 5340, 45, 1995,
                        195, tahoma(8.25));
-    Label1 = makeLabel(client, QString(), Qt::black, QColor(0xFF, 0xFF, 0xC0), 5340, 270, 1995, 330,
+    Label1 = makeLabel(client, QString(), Qt::black, platform::kGialloChiaro, 5340, 270, 1995, 330,
                        tahoma(12), true, true);
 
     Command2 = new QPushButton(platform::folderIcon(QStringLiteral("ok.png")),
@@ -80,18 +78,18 @@ void Form1::creaControlli() {
         b->setPalette(p);
     }
 
-    Label3 = makeLabel(client, QString(), kBianco, kRosso, 5310, 1695, 2025, 345,
+    Label3 = makeLabel(client, QString(), Qt::white, kRosso, 5310, 1695, 2025, 345,
                        platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true), false);
     Picture2 = new Lavagna(client);
     platform::setTwipsGeometry(Picture2, 5340, 1710, 1632, 300);
     Label4 = new QLabel(client);
-    platform::setColours(Label4, kBianco, QColor(), false);
+    platform::setColours(Label4, Qt::white, QColor(), false);
     Label4->setFont(tahoma(8.25));
     Label4->move(platform::twips(6990), platform::twips(1770));
     Label4->setAttribute(Qt::WA_TranslucentBackground);
     Label4->adjustSize(); // its size follows the text
 
-    Label6 = makeLabel(client, QStringLiteral("Giocatore"), kBianco, kVerdeScuro, 5325, 2115, 720,
+    Label6 = makeLabel(client, QStringLiteral("Giocatore"), Qt::white, kVerdeScuro, 5325, 2115, 720,
                        300, tahoma(8.25));
     Text1 = new CasellaNome(QStringLiteral("RINZO"), client);
     Text1->setFont(tahoma(8.25));
@@ -104,31 +102,31 @@ void Form1::creaControlli() {
     }
     Text1->installEventFilter(this);
 
-    Label5 = makeLabel(client, QStringLiteral("Trovate da te"), kBianco, kBlu, 5295, 2505, 1050,
+    Label5 = makeLabel(client, QStringLiteral("Trovate da te"), Qt::white, kBlu, 5295, 2505, 1050,
                        195, tahoma(8.25));
-    Label9 = makeLabel(client, QStringLiteral("Gavo (CPU)"), kBianco, kGrigioScuro, 6300, 2505,
+    Label9 = makeLabel(client, QStringLiteral("Gavo (CPU)"), Qt::white, kGrigioScuro, 6300, 2505,
                        1050, 195, tahoma(8.25));
     List1 = new QListWidget(client);
     platform::setTwipsGeometry(List1, 5295, 2685, 1020, 1590);
-    platform::setColours(List1, Qt::black, QColor(0x00, 0xFF, 0xFF));
+    platform::setColours(List1, Qt::black, platform::kCiano);
     List2 = new QListWidget(client);
     platform::setTwipsGeometry(List2, 6300, 2685, 1020, 1590);
-    platform::setColours(List2, Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    platform::setColours(List2, Qt::black, platform::kGrigioFinestra);
     for (QListWidget* l : {List1, List2}) {
         l->setFont(tahoma(8.25));
         l->installEventFilter(this);
     }
 
-    Label10 = makeLabel(client, QStringLiteral("0"), kBianco, kBlu, 5295, 4320, 555, 225,
+    Label10 = makeLabel(client, QStringLiteral("0"), Qt::white, kBlu, 5295, 4320, 555, 225,
                         tahoma(8.25, true), true, true);
-    Label7 = makeLabel(client, QStringLiteral("Punti"), kBianco, kRosso, 6022, 4320, 555, 225,
+    Label7 = makeLabel(client, QStringLiteral("Punti"), Qt::white, kRosso, 6022, 4320, 555, 225,
                        tahoma(8.25), true, true);
-    Label11 = makeLabel(client, QStringLiteral("0"), kBianco, kGrigioScuro, 6750, 4320, 555, 225,
+    Label11 = makeLabel(client, QStringLiteral("0"), Qt::white, kGrigioScuro, 6750, 4320, 555, 225,
                         tahoma(8.25, true), true, true);
     // The link stands on the system's window-background colour (that of a
     // text box), not on the green of the form.
     // Its caption, the home page's address, is set with the links' handlers.
-    Label12 = makeLabel(client, QString(), QColor(0x00, 0x00, 0xC0),
+    Label12 = makeLabel(client, QString(), platform::kBluScuro,
                         QGuiApplication::palette().color(QPalette::Base), 5310, 4590, 1995, 255,
                         tahoma(9, true, true), true, true);
     Label12->setToolTip(QStringLiteral("Visita il sito dell'autore"));

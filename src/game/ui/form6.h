@@ -23,14 +23,14 @@ public:
     void Command1_Click();
 
     // Design controls, named as designed.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;        // the explanation, fixed
+    QLabel* Label2 = nullptr;        // the word, upper case
+    QLabel* Label3 = nullptr;        // the dictionary's language
+    QRadioButton* Option1 = nullptr; // answer 1: insert it and score it now
+    QRadioButton* Option2 = nullptr; // answer 2: insert it without points
+    QRadioButton* Option3 = nullptr; // answer 3: leave it out
+    QPushButton* Command1 = nullptr; // "OK": stores the answer and closes
+    QPlainTextEdit* Text1 = nullptr; // the word rules
 
 public slots:
     // The dialog only closes through OK: Esc and the window's close do nothing.

@@ -2,6 +2,8 @@
 // The notice window: a headline of five letters whose colours cycle, a
 // caption and a scrollable message, closed with its OK button.
 
+#include "platform/ui/design.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,11 +27,9 @@ struct Form8Vars {
 class Form8 : public QDialog {
     Q_OBJECT
 public:
-    // The sixteen colours the headline animation indexes.
-    static constexpr std::array<QRgb, 16> kTavolozza = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-    };
+    // The sixteen colours the headline animation indexes: the run time's
+    // basic colours by number.
+    static constexpr const std::array<QRgb, 16>& kTavolozza = platform::kColoriBase;
 
     // Builds the window from its design and loads it.
     Form8(Applicazione& app, Form8Vars& vars);
@@ -39,11 +39,11 @@ public:
     void Command3d1_Click();
 
     // Design controls, named as designed.
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, 5> Label1{};
-    QTextEdit* Text1 = nullptr;
-    QPushButton* Command3d1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QGroupBox* Frame1 = nullptr;       // holds the headline letters
+    std::array<QLabel*, 5> Label1{};   // the five headline letters
+    QTextEdit* Text1 = nullptr;        // the message
+    QPushButton* Command3d1 = nullptr; // "OK": closes the notice
+    QTimer* Timer1 = nullptr;          // the headline's animation
 
 public slots:
     // The notice has no control box: Esc does not close it.

@@ -1,5 +1,7 @@
 #include "menus/ui/about_pictures.h"
 
+#include "platform/ui/design.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -73,10 +75,10 @@ QPixmap softwareItaliano() {
     QPainter p(&picture);
     const QRect bandiera(9, 8, 42, 30);
     const int terzo = bandiera.width() / 3;
-    p.fillRect(bandiera.x(), bandiera.y(), terzo, bandiera.height(), QColor(0x00, 0x92, 0x46));
+    p.fillRect(bandiera.x(), bandiera.y(), terzo, bandiera.height(), platform::kVerdeBandiera);
     p.fillRect(bandiera.x() + 2 * terzo, bandiera.y(), terzo, bandiera.height(),
-               QColor(0xCE, 0x2B, 0x37));
-    p.setPen(QColor(0x40, 0x40, 0x40));
+               platform::kRossoBandiera);
+    p.setPen(platform::kGrigioScuro);
     p.setBrush(Qt::NoBrush);
     p.drawRect(bandiera.adjusted(0, 0, -1, -1));
     p.end();

@@ -1,7 +1,6 @@
 #include "menus/ui/form3.h"
 
 #include "game/ui/applicazione.h"
-#include "game/ui/form1.h"
 #include "menus/links.h"
 #include "menus/ui/about_pictures.h"
 #include "platform/geometry.h"
@@ -18,13 +17,11 @@ namespace menus {
 
 namespace {
 
-const QColor kBlu(0x00, 0x00, 0xFF);
-
 // A link of the box: blue, bold and underlined on the window's grey.
 QLabel* link(QWidget* parent, const QString& testo, const QString& suggerimento, int left, int top,
              int width, int height, const QCursor& puntatore) {
-    QLabel* label = platform::makeLabel(parent, testo, kBlu, QColor(), left, top, width, height,
-                                        platform::tahoma(8.25, true, true), false);
+    QLabel* label = platform::makeLabel(parent, testo, platform::kBlu, QColor(), left, top, width,
+                                        height, platform::tahoma(8.25, true, true), false);
     label->setToolTip(suggerimento);
     label->setCursor(puntatore);
     return label;
@@ -134,8 +131,7 @@ void Form3::Picture2_MouseMove() {
 }
 
 void Form3::Label6_MouseMove() {
-    if (game::Form1* principale = app_.principale())
-        principale->puntatoreMano();
+    app_.puntatoreMano();
 }
 
 void Form3::Label3_Click() {

@@ -33,13 +33,13 @@ public:
     void Picture2_Click();
 
     // Design controls, named as designed.
-    QLabel* Picture1 = nullptr;
-    QLabel* Picture2 = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* Command3d1 = nullptr;
+    QLabel* Picture1 = nullptr;        // the picture of Italian software
+    QLabel* Picture2 = nullptr;        // the logo; a click mails the author
+    QLabel* Picture3 = nullptr;        // the program icon
+    QLabel* Label2 = nullptr;          // the version
+    QLabel* Label3 = nullptr;          // link: mail to the author
+    QLabel* Label6 = nullptr;          // link: the maker's home page
+    QPushButton* Command3d1 = nullptr; // "OK": closes the box
 
 public slots:
     // The box has no control box: only its OK button closes it.

@@ -1,6 +1,6 @@
 #pragma once
-// What every window's design repeats: geometry in twips, colours, the single
-// border, centring on the screen, the program's icons and the design fonts.
+// What every window's design repeats: geometry in twips, the palette of its
+// colours, the single border, centring on the screen, the program's icons and the design fonts.
 
 #include "platform/ui/fonts.h"
 
@@ -10,20 +10,52 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QSize>
 #include <QString>
+#include <array>
 
 class QLabel;
 class QWidget;
 
 namespace platform {
 
-// The system colours the designs name: the active border (the background of
-// some dialogs), the light grey of most windows, and the window frame, the
-// colour of every single border.
-inline const QColor kColoreBordoAttivo(0xB4, 0xB4, 0xB4);
+// The colours of the designs, named by what they are: every window takes
+// its colours from here. Black and white are Qt's own (Qt::black, Qt::white).
+inline const QColor kBlu(0x00, 0x00, 0xFF);
+inline const QColor kBluScuro(0x00, 0x00, 0xC0);
+inline const QColor kBluMarino(0x00, 0x00, 0x80);
+inline const QColor kCiano(0x00, 0xFF, 0xFF);
+inline const QColor kRosso(0xFF, 0x00, 0x00);
+inline const QColor kRossoScuro(0xC0, 0x00, 0x00);
+inline const QColor kGranata(0x80, 0x00, 0x00);
+inline const QColor kRosa(0xFF, 0x80, 0x80);
+inline const QColor kArancio(0xFF, 0x80, 0x00);
+inline const QColor kGiallo(0xFF, 0xFF, 0x00);
+inline const QColor kGialloChiaro(0xFF, 0xFF, 0xC0);
+inline const QColor kVerde(0x00, 0x80, 0x00);
+inline const QColor kVerdeScuro(0x00, 0x40, 0x00);
+// The light grey of most windows, and of the opponent's word list.
 inline const QColor kGrigioFinestra(0xC0, 0xC0, 0xC0);
+inline const QColor kGrigio(0x80, 0x80, 0x80);
+inline const QColor kGrigioScuro(0x40, 0x40, 0x40);
+// The tricolour's green and red, on the about box's picture of Italian
+// software.
+inline const QColor kVerdeBandiera(0x00, 0x92, 0x46);
+inline const QColor kRossoBandiera(0xCE, 0x2B, 0x37);
+
+// The system colours the designs name: the active border (the background of
+// some dialogs) and the window frame, the colour of every single border.
+inline const QColor kColoreBordoAttivo(0xB4, 0xB4, 0xB4);
 inline const QColor kColoreCornice(0x00, 0x00, 0x00);
+
+// The run time's sixteen basic colours by number: 0 black, 1 navy, 2 green,
+// 3 teal, 4 maroon, 5 purple, 6 olive, 7 light grey, 8 grey, 9 blue,
+// 10 lime, 11 cyan, 12 red, 13 magenta, 14 yellow, 15 white.
+inline constexpr std::array<QRgb, 16> kColoriBase = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+};
 
 // Position and size in twips, inside the parent's client area.
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height);

@@ -1,7 +1,6 @@
 #include "results/ui/form2.h"
 
 #include "game/ui/applicazione.h"
-#include "game/ui/form1.h"
 #include "platform/errors.h"
 #include "platform/geometry.h"
 #include "platform/ui/design.h"
@@ -17,12 +16,11 @@ namespace results {
 
 namespace {
 
-// Red is the player's, blue the computer's, green the draws'.
-const QColor kRosso(0xC0, 0x00, 0x00);
-const QColor kBlu(0x00, 0x00, 0xC0);
-const QColor kVerde(0x00, 0x80, 0x00);
-const QColor kGiallo(0xFF, 0xFF, 0x00);
-
+// Dark red is the player's, dark blue the computer's, green the draws'.
+using platform::kBluScuro;
+using platform::kGiallo;
+using platform::kRossoScuro;
+using platform::kVerde;
 using platform::makeLabel;
 using platform::tahoma;
 
@@ -45,13 +43,13 @@ void Form2::creaControlli() {
 
     Label1 = etichettaTrasparente(this, QString(), Qt::black, 720, 120, 4530, 525,
                                   tahoma(17.25, true), Qt::AlignCenter);
-    Label3[0] = etichettaTrasparente(this, QStringLiteral("Rinzo (Umano)"), kRosso, 630, 780, 1575,
-                                     285, tahoma(9.75), Qt::AlignRight | Qt::AlignVCenter);
-    Label4[0] = makeLabel(this, QStringLiteral("0"), kGiallo, kRosso, 2310, 720, 765, 315,
+    Label3[0] = etichettaTrasparente(this, QStringLiteral("Rinzo (Umano)"), kRossoScuro, 630, 780,
+                                     1575, 285, tahoma(9.75), Qt::AlignRight | Qt::AlignVCenter);
+    Label4[0] = makeLabel(this, QStringLiteral("0"), kGiallo, kRossoScuro, 2310, 720, 765, 315,
                           tahoma(12), true, true);
-    Label4[1] = makeLabel(this, QStringLiteral("0"), kGiallo, kBlu, 3150, 720, 735, 315, tahoma(12),
-                          true, true);
-    Label3[1] = etichettaTrasparente(this, kPersonaIniziale, kBlu, 3990, 780, 1845, 285,
+    Label4[1] = makeLabel(this, QStringLiteral("0"), kGiallo, kBluScuro, 3150, 720, 735, 315,
+                          tahoma(12), true, true);
+    Label3[1] = etichettaTrasparente(this, kPersonaIniziale, kBluScuro, 3990, 780, 1845, 285,
                                      tahoma(9.75), Qt::AlignLeft | Qt::AlignVCenter);
 
     List1 = new QListWidget(this);
@@ -73,8 +71,8 @@ void Form2::creaControlli() {
         QColor colore;
         int left;
     } colonne[] = {
-        {Label6, Label9, "Vinte", kRosso, 630},
-        {Label7, Label10, "Perse", kBlu, 2430},
+        {Label6, Label9, "Vinte", kRossoScuro, 630},
+        {Label7, Label10, "Perse", kBluScuro, 2430},
         {Label8, Label11, "Pareggi", kVerde, 4200},
     };
     for (const auto& c : colonne) {
@@ -120,14 +118,11 @@ void Form2::Form_Activate() {
     app_.avversario(false);
     app_.scaricaAvviso();
 
-    const game::Form1* principale = app_.principale();
     FinePartita fine;
-    fine.nomeGiocatore = principale->Text1->text();
-    fine.etichettaGiocatore = principale->Label10->text();
-    fine.etichettaComputer = principale->Label11->text();
-    const auto voci = principale->vociLivello();
-    for (size_t i = 0; i < voci.size(); ++i)
-        fine.livelli[i] = voci[i]->isChecked();
+    fine.nomeGiocatore = app_.nomeGiocatore();
+    fine.etichettaGiocatore = app_.etichettaPunteggioGiocatore();
+    fine.etichettaComputer = app_.etichettaPunteggioAvversario();
+    fine.livelli = app_.livelliSpuntati();
     const EsitoPartita esito = registraFinePartita(vars_, fine);
 
     Label3[1]->setText(vars_.persona);

@@ -31,21 +31,21 @@ public:
     void Command2_Click();
 
     // Design controls, named as designed.
-    QLabel* Label1 = nullptr;
-    std::array<QLabel*, 2> Label3{};
-    std::array<QLabel*, 2> Label4{};
-    QListWidget* List1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QToolButton* Command1 = nullptr;
-    QToolButton* Command2 = nullptr;
-    QLabel* Picture3 = nullptr;
+    QLabel* Label1 = nullptr;        // the winner line
+    std::array<QLabel*, 2> Label3{}; // the player's name (0), the computer's persona (1)
+    std::array<QLabel*, 2> Label4{}; // the final scores: the player's (0), the computer's (1)
+    QListWidget* List1 = nullptr;    // the history of the run, a row per game
+    QLabel* Label2 = nullptr;        // the question whether to play on
+    QLabel* Label5 = nullptr;        // "STATISTICHE": heading of the counts
+    QLabel* Label6 = nullptr;        // "Vinte": heading of Label9
+    QLabel* Label7 = nullptr;        // "Perse": heading of Label10
+    QLabel* Label8 = nullptr;        // "Pareggi": heading of Label11
+    QLabel* Label9 = nullptr;        // games won
+    QLabel* Label10 = nullptr;       // games lost
+    QLabel* Label11 = nullptr;       // games drawn
+    QToolButton* Command1 = nullptr; // "OK": plays on
+    QToolButton* Command2 = nullptr; // "Annulla": ends the program
+    QLabel* Picture3 = nullptr;      // the program icon
 
 public slots:
     // No control box and no cancel button: Esc does not close it.

@@ -1,7 +1,6 @@
 #include "results/ui/form4.h"
 
 #include "game/ui/applicazione.h"
-#include "game/ui/form1.h"
 #include "platform/errors.h"
 #include "platform/ui/design.h"
 #include "platform/ui/handlers.h"
@@ -17,9 +16,6 @@ namespace results {
 
 namespace {
 
-const QColor kAzzurro(0x00, 0xFF, 0xFF);
-const QColor kBlu(0x00, 0x00, 0xC0);
-
 using platform::makeLabel;
 using platform::tahoma;
 
@@ -31,7 +27,7 @@ const QString kEmailIniziale = QStringLiteral("tuonome@tuodominio.it");
 // their colours.
 void grigioSeDisabilitato(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, platform::kGrigio);
     w->setPalette(p);
 }
 
@@ -65,8 +61,8 @@ void Form4::creaControlli() {
     Label3 =
         etichettaTrasparente(this, QStringLiteral("Il Verbagora : I migliori punteggi"), Qt::black,
                              390, 60, 6915, 435, tahoma(15.75, true), Qt::AlignCenter);
-    Label1 = makeLabel(this, QStringLiteral("Rinzo The Best"), Qt::black, kAzzurro, 390, 555, 3615,
-                       375, tahoma(14.25, true), true, true);
+    Label1 = makeLabel(this, QStringLiteral("Rinzo The Best"), Qt::black, platform::kCiano, 390,
+                       555, 3615, 375, tahoma(14.25, true), true, true);
     Label2 = makeLabel(this, QStringLiteral("The Best"), Qt::black, Qt::white, 390, 930, 3615, 405,
                        tahoma(15.75, true), true, true);
 
@@ -100,9 +96,9 @@ void Form4::creaControlli() {
     Label6 = etichettaTrasparente(this, QStringLiteral("Note sul punteggio:"), Qt::black, 450, 5490,
                                   795, 405, tahoma(8.25), Qt::AlignRight | Qt::AlignTop);
     Text1 = casella(this, QStringLiteral("Sono il migliore"), 20, 1260, 5580, 2505, 315);
-    Label7 =
-        etichettaTrasparente(this, QStringLiteral("Registra record in Internet"), kBlu, 3870, 5580,
-                             3495, 345, tahoma(14.25, false, true), Qt::AlignLeft | Qt::AlignTop);
+    Label7 = etichettaTrasparente(this, QStringLiteral("Registra record in Internet"),
+                                  platform::kBluScuro, 3870, 5580, 3495, 345,
+                                  tahoma(14.25, false, true), Qt::AlignLeft | Qt::AlignTop);
     Label7->setToolTip(QStringLiteral(
         "Clicca per registrare questo punteggio nella tabella mondiale su Internet"));
 
@@ -131,15 +127,12 @@ void Form4::Form_Load() {
         app_.avversario(false);
         s.fineGioco = false;
     }
-    if (game::Form1* principale = app_.principale())
-        principale->setEnabled(false);
+    app_.abilitaPrincipale(false);
     aggRecord();
 }
 
 void Form4::aggRecord() {
-    const game::Form1* principale = app_.principale();
-    const EsitoRecord esito =
-        results::aggRecord(vars_, app_.s, principale ? principale->Text1->text() : QString());
+    const EsitoRecord esito = results::aggRecord(vars_, app_.s, app_.nomeGiocatore());
     Label1->setText(esito.migliore);
     List1->addItems(esito.righe);
     List1->setCurrentRow(esito.rigaScelta);
@@ -155,8 +148,7 @@ void Form4::Form_Unload() {
     // starts a game with its announcement.
     if (!shared::tavoloCoperto(app_.s))
         app_.orologio(true);
-    if (game::Form1* principale = app_.principale())
-        principale->setEnabled(true);
+    app_.abilitaPrincipale(true);
 }
 
 void Form4::Command1_Click() {
@@ -171,8 +163,7 @@ void Form4::Label2_Click() {
 void Form4::Label7_Click() {
     const shared::Veldrin1& s = app_.s;
     DatiPubblicazione dati;
-    if (const game::Form1* principale = app_.principale())
-        dati.nomeGiocatore = principale->Text1->text();
+    dati.nomeGiocatore = app_.nomeGiocatore();
     dati.punteggio = s.punteggio;
     dati.durataPartita = s.durataPartita;
     dati.nota = Text1->text();
@@ -195,8 +186,7 @@ void Form4::Text2_MouseMove() {
 
 void Form4::Label7_MouseMove() {
     // The same hand as every web link: the picture the main window keeps.
-    if (const game::Form1* principale = app_.principale())
-        principale->puntatoreMano();
+    app_.puntatoreMano();
 }
 
 void Form4::closeEvent(QCloseEvent* event) {

@@ -41,17 +41,17 @@ public:
     void Label7_MouseMove();
 
     // Design controls, named as designed.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QListWidget* List1 = nullptr;
-    QToolButton* Command1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
+    QLabel* Label1 = nullptr;        // the name of the first entry
+    QLabel* Label2 = nullptr;        // "The Best"; a click closes the window
+    QLabel* Label3 = nullptr;        // the title
+    QLabel* Label4 = nullptr;        // "Mia E-Mail:": caption of Text2
+    QLabel* Label5 = nullptr;        // how a record is published
+    QLabel* Label6 = nullptr;        // "Note sul punteggio:": caption of Text1
+    QLabel* Label7 = nullptr;        // link: publishes the score
+    QListWidget* List1 = nullptr;    // the header row and the 50 entries
+    QToolButton* Command1 = nullptr; // "Chiudi": back to the game
+    QLineEdit* Text1 = nullptr;      // the note on the score
+    QLineEdit* Text2 = nullptr;      // the player's e-mail address
 
 public slots:
     // Esc is not one of the window's ways out.

@@ -125,6 +125,44 @@ TEST_F(Form2Test, TheScoresHaveADarkBorder) {
     });
 }
 
+TEST_F(Form2Test, ThePlayerIsDarkRedTheComputerDarkBlueTheDrawsGreen) {
+    punti(300, 100);
+    tempoScaduto([](Form2& f) {
+        const QColor nero(Qt::black), giallo(0xFF, 0xFF, 0x00), rosso(0xC0, 0x00, 0x00),
+            blu(0x00, 0x00, 0xC0), verde(0x00, 0x80, 0x00), trasparente;
+        const struct {
+            const char* nome;
+            const QLabel* label;
+            QColor fore, back;
+        } etichette[] = {
+            {"Label1, the winner", f.Label1, nero, trasparente},
+            {"Label3(0), the player's name", f.Label3[0], rosso, trasparente},
+            {"Label4(0), the player's score", f.Label4[0], giallo, rosso},
+            {"Label4(1), the computer's score", f.Label4[1], giallo, blu},
+            {"Label3(1), the computer's persona", f.Label3[1], blu, trasparente},
+            {"Label5, the heading", f.Label5, nero, trasparente},
+            {"Label6, won", f.Label6, giallo, rosso},
+            {"Label9, won", f.Label9, giallo, rosso},
+            {"Label7, lost", f.Label7, giallo, blu},
+            {"Label10, lost", f.Label10, giallo, blu},
+            {"Label8, drawn", f.Label8, giallo, verde},
+            {"Label11, drawn", f.Label11, giallo, verde},
+            {"Label2, the question", f.Label2, nero, trasparente},
+        };
+        for (const auto& e : etichette) {
+            SCOPED_TRACE(e.nome);
+            const QPalette& p = e.label->palette();
+            EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText).name().toStdString(),
+                      e.fore.name().toStdString());
+            EXPECT_EQ(e.label->autoFillBackground(), e.back.isValid());
+            if (e.back.isValid()) {
+                EXPECT_EQ(p.color(QPalette::Active, QPalette::Window).name().toStdString(),
+                          e.back.name().toStdString());
+            }
+        }
+    });
+}
+
 TEST_F(Form2Test, TheHistoryAsksForCourierAFixedPitchFace) {
     punti(300, 100);
     tempoScaduto([](Form2& f) {

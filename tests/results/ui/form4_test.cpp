@@ -169,6 +169,14 @@ TEST_F(Form4Test, TheWindowAndItsControlsAreAsDesigned) {
             EXPECT_EQ(b->text(), QString::fromUtf8(c.testo));
         }
     }
+    // While disabled, the publication labels show their text grey.
+    const std::pair<const char*, const QLabel*> grigi[] = {
+        {"Label7", f.Label7}, {"Label4", f.Label4}, {"Label6", f.Label6}};
+    for (const auto& [nome, w] : grigi) {
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  QColor(0x80, 0x80, 0x80))
+            << nome;
+    }
     EXPECT_FALSE(f.Text2->text().isEmpty());
     EXPECT_FALSE(f.List1->isSortingEnabled());
     EXPECT_TRUE(QFontInfo(f.List1->font()).fixedPitch());
