@@ -4,6 +4,7 @@
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 #include "game/word_entry.h"
+#include "platform/ui/design.h"
 #include "platform/ui/pictures.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void Form1::LanciaDadi(bool dadi) {
             for (Linea* linea : {&dado->line1, &dado->line2}) {
                 linea->x1 = linea->x2 = mezzaL;
                 linea->y1 = linea->y2 = mezzaA;
-                linea->colore = QColor(0x00, 0x00, 0x80);
+                linea->colore = platform::kBluMarino;
             }
             dado->update();
         }

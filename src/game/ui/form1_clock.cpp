@@ -4,6 +4,7 @@
 #include "game/ui/applicazione.h"
 #include "game/ui/form1.h"
 #include "platform/text.h"
+#include "platform/ui/design.h"
 #include "shared/options.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void Form1::Timer1_Timer() {
     }
     const int x = platform::clng(static_cast<double>(Picture2->width()) / s.durataPartita *
                                  s.secondiTrascorsi);
-    Picture2->rettangoloPieno(0, 0, x, Picture2->height(), QColor(0x00, 0x00, 0x80));
+    Picture2->rettangoloPieno(0, 0, x, Picture2->height(), platform::kBluMarino);
     Label4->setText(QString::number(s.secondiTrascorsi) + QStringLiteral("s"));
     Label4->adjustSize();
 }

@@ -50,7 +50,7 @@ void Form6::creaControlli() {
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(platform::designFont(kTahoma, 20.25, true));
     platform::setSingleBorder(Label2);
-    platform::setColours(Label2, Qt::black, QColor(0xFF, 0xFF, 0x00));
+    platform::setColours(Label2, Qt::black, platform::kGiallo);
     centraLabel2();
 
     Label1 = new QLabel(

@@ -4,6 +4,7 @@
 #include "game/ui/form6.h"
 #include "platform/names.h"
 #include "shared/board.h"
+#include "shared/score.h"
 #include "support/ui/game_fixture.h"
 
 #include <QCoreApplication>
@@ -197,7 +198,12 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
         list2 << form().List2->item(i)->text();
     EXPECT_EQ(list2, list2AllaChiusura);
     EXPECT_EQ(app->statoAvversario.scartate, scartateAllaChiusura);
-    EXPECT_EQ(s().punteggioCPU, 180 * form().List2->count());
+    // Its words of three letters, and MARE or CASA, which the fixture's
+    // dictionary holds, when a walk goes on from MAR or CAS.
+    qint32 punti = 0;
+    for (const QString& parola : list2)
+        punti += shared::punteggioParola(static_cast<qint32>(parola.size()));
+    EXPECT_EQ(s().punteggioCPU, punti);
     EXPECT_EQ(form().Label11->text(), QString::number(s().punteggioCPU));
     EXPECT_FALSE(app->statoAvversario.inCorso);
     for (int n = 1; n <= platform::kMaxFileNumber; ++n)
