@@ -40,15 +40,21 @@ TEST(Fonts, DesignFamiliesAreTheRegisteredOnes) {
               QStringLiteral("Liberation Mono"));
 }
 
-// The darkness of a text drawn black on white.
-double ink(const QFont& font, const QString& text) {
-    QImage image(800, 120, QImage::Format_Grayscale8);
+// A text drawn black on white, its baseline at 80.
+QImage drawn(const QFont& font, const QString& text, int width) {
+    QImage image(width, 120, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QPoint(10, 80), text);
     painter.end();
+    return image;
+}
+
+// The darkness of a text drawn black on white.
+double ink(const QFont& font, const QString& text) {
+    const QImage image = drawn(font, text, 800);
     double sum = 0;
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
@@ -79,13 +85,7 @@ TEST(Fonts, BoldTahomaDrawsHeavierThanRegular) {
 
 // The height of the ink of a text drawn black on white.
 int inkHeight(const QFont& font, const QString& text) {
-    QImage image(200, 120, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(10, 80), text);
-    painter.end();
+    const QImage image = drawn(font, text, 200);
     int top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
