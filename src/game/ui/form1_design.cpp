@@ -163,9 +163,8 @@ void Form1::creaMenu() {
     QMenuBar* bar = menuBar();
     // The name box follows the focus through the menu bar.
     bar->installEventFilter(this);
-    auto menu = [this](QMenu* parent, QMenuBar* barra, const QString& caption,
-                       const QString& nome) {
-        QMenu* m = parent ? parent->addMenu(caption) : barra->addMenu(caption);
+    // A menu of the bar or a submenu, drawn in the menus' style.
+    auto menu = [this](QMenu* m, const QString& nome) {
         m->setStyle(stileMenu_);
         m->menuAction()->setObjectName(nome);
         return m;
@@ -181,7 +180,7 @@ void Form1::creaMenu() {
     };
     auto separatore = [](QMenu* m, const QString& nome) { m->addSeparator()->setObjectName(nome); };
 
-    QMenu* file = menu(nullptr, bar, QStringLiteral("&File"), QStringLiteral("MenuFile"));
+    QMenu* file = menu(bar->addMenu(QStringLiteral("&File")), QStringLiteral("MenuFile"));
     MenuFile = file->menuAction();
     menuNuovo = voce(file, QStringLiteral("&Nuova Partita"), QStringLiteral("menuNuovo"),
                      QKeySequence(Qt::Key_F2));
@@ -196,7 +195,7 @@ void Form1::creaMenu() {
     MenuFine = voce(file, QStringLiteral("&Fine"), QStringLiteral("MenuFine"),
                     QKeySequence(Qt::CTRL | Qt::Key_F4));
 
-    QMenu* opzioni = menu(nullptr, bar, QStringLiteral("&Opzioni"), QStringLiteral("menuOpzioni"));
+    QMenu* opzioni = menu(bar->addMenu(QStringLiteral("&Opzioni")), QStringLiteral("menuOpzioni"));
     menuOpzioni = opzioni->menuAction();
     MenuSuono = voce(opzioni, QStringLiteral("&Suono"), QStringLiteral("MenuSuono"),
                      QKeySequence(Qt::CTRL | Qt::Key_S), true);
@@ -205,7 +204,7 @@ void Form1::creaMenu() {
     // An option group: one checkable item per row of its table.
     auto gruppo = [&](QMenu* parent, const QString& caption, const QString& nome,
                       const auto& tabella, QAction*& sottomenu) {
-        QMenu* m = menu(parent, nullptr, caption, nome);
+        QMenu* m = menu(parent->addMenu(caption), nome);
         sottomenu = m->menuAction();
         std::array<QAction*, std::tuple_size_v<std::decay_t<decltype(tabella)>>> voci{};
         for (size_t i = 0; i < voci.size(); ++i)
@@ -228,7 +227,7 @@ void Form1::creaMenu() {
     MenuAmmesse = voce(opzioni, QStringLiteral("&Parole ammesse"), QStringLiteral("MenuAmmesse"),
                        QKeySequence(Qt::Key_F7));
 
-    QMenu* pi = menu(nullptr, bar, QStringLiteral("&?"), QStringLiteral("MenuPi"));
+    QMenu* pi = menu(bar->addMenu(QStringLiteral("&?")), QStringLiteral("MenuPi"));
     MenuPi = pi->menuAction();
     menuHelp =
         voce(pi, QStringLiteral("&Help"), QStringLiteral("menuHelp"), QKeySequence(Qt::Key_F1));
