@@ -9,7 +9,8 @@ packages=(
   libgif-dev libgtest-dev libgmock-dev libbenchmark-dev
   witalian wamerican
   fonts-wine fonts-liberation2
-  xvfb xdotool imagemagick x11-utils
+  qt6-translations-l10n
+  xvfb xdotool imagemagick x11-utils openbox
   clang libclang-rt-dev
   nodejs npm
 )
