@@ -27,9 +27,11 @@ for target in "${targets[@]}"; do
   corpus="$here/fuzz/corpus/${target%_fuzz}"
   mkdir -p "$work/$target"
   echo "== $target"
-  # New inputs go to the scratch folder, never into the seed corpus.
+  # New inputs go to the scratch folder, never into the seed corpus. Each
+  # corpus holds a long seed (a full table, a line of kilobytes), and the
+  # length limit lets its mutations stay long.
   if ! (cd "$work" && TMPDIR="$work" "$fuzz_build/fuzz/$target" "$work/$target" "$corpus" \
-    -max_total_time=3 >"$work/$target.log" 2>&1); then
+    -max_total_time=3 -max_len=65536 >"$work/$target.log" 2>&1); then
     tail -n 40 "$work/$target.log" >&2
     echo "fuzz target $target failed" >&2
     exit 1
