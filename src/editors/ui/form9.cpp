@@ -167,6 +167,10 @@ void Form9::creaListe() {
         // The text field is only a field: it neither completes nor adds.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
+        // Nor does it choose: when the focus leaves the field, or Enter is
+        // pressed in it, Qt would make the entry matching the text current
+        // and report it as activated. Only the list and its keys choose.
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
         // Sizing to the contents would measure every word of the list.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(10);
@@ -178,7 +182,13 @@ void Form9::creaListe() {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
         platform::collega(c, &QComboBox::editTextChanged, this, [this, i] { Combo1_Change(i); });
-        platform::collega(c, &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
+        platform::collega(c, &QComboBox::activated, this, [this, i] {
+            scelta_[i] = true;
+            Combo1_Click(i);
+        });
+        // Typing in the field unchooses its entry, even when it spells a word of the list.
+        platform::collega(c->lineEdit(), &QLineEdit::textEdited, this,
+                          [this, i] { scelta_[i] = false; });
     }
 }
 
@@ -251,6 +261,7 @@ void Form9::testoLista(int k, const QString& testo) {
     QComboBox* c = Combo1[k];
     c->setCurrentIndex(-1);
     c->setEditText(testo);
+    scelta_[k] = false;
 }
 
 qsizetype Form9::voceSelezionata(int k) const {
@@ -258,7 +269,7 @@ qsizetype Form9::voceSelezionata(int k) const {
         return -1;
     const QComboBox* c = Combo1[k];
     const int i = c->currentIndex();
-    return i >= 0 && c->currentText() == c->itemText(i) ? i : -1;
+    return scelta_[k] && i >= 0 && c->currentText() == c->itemText(i) ? i : -1;
 }
 
 void Form9::mostraInserimento(bool mostra) {

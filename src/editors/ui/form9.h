@@ -74,7 +74,8 @@ public:
     void Combo1_LostFocus(int index);
 
     // The selected entry of Combo1(k): the entry its text field shows after
-    // it was chosen from the list; -1 for none.
+    // the player chose it from the list (its drop-down or its arrow keys);
+    // -1 for none. A word typed or merely shown in the field is not chosen.
     qsizetype voceSelezionata(int k) const;
 
     // Design controls, named as designed.
@@ -119,6 +120,8 @@ private:
     game::Applicazione& app_;
     StatoDizionario& vars_;
     std::array<ModelloParole*, kListe> modelli_{};
+    // Whether the current entry of Combo1(k) was chosen by the player.
+    std::array<bool, kListe> scelta_{};
     bool attivata_ = false;
 };
 

@@ -7,11 +7,14 @@
 #include "editors/ui/form9.h"
 #include "platform/ui/pointer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -26,6 +29,22 @@ protected:
         return f;
     }
     static QColor colore(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+    // The user opens the drop-down of list k with a click on its arrow and
+    // clicks entry `riga`.
+    static void dallaTendina(Form9& f, int k, int riga) {
+        QComboBox* c = f.Combo1[k];
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 4, c->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([c] { return c->view()->isVisible(); }, 5000));
+        const QPoint voce = c->view()->visualRect(c->model()->index(riga, 0)).center();
+        // The list ignores a release that comes too soon after it opened.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QTest::mouseClick(c->view()->viewport(), Qt::LeftButton, {}, voce);
+                return !c->view()->isVisible();
+            },
+            5000));
+        ASSERT_EQ(c->currentText(), c->itemText(riga));
+    }
     // The user picks entry `riga` of list k with the arrow keys.
     static void scegli(Form9& f, int k, int riga) {
         QComboBox* c = f.Combo1[k];
@@ -242,6 +261,96 @@ TEST_F(Form9Test, EveryEventOfAListMakesItTheListLastUsed) {
     EXPECT_EQ(services.messages.texts,
               QStringList{"Selezionare prima una parola da eliminare dal dizionario."});
     EXPECT_EQ(f->Combo1[1]->count(), 2);
+}
+
+// "&Cancella parola" deletes only a word the player chose from a list: the
+// text field showing a word, typing one or the focus leaving a field (where
+// Qt's combo box picks the entry matching its text) chooses nothing. Every
+// question is answered OK at once, as a reflexive click would.
+TEST_F(Form9Test, DeleteOffersOnlyAWordChosenFromTheList) {
+    nuovoDizionario({"AFA", "ALA", "ABBAIA", "ACCESO", "ALBERO", "CASA"});
+    services.messages.defaultAnswer = true;
+    const QString nessuna =
+        QStringLiteral("Selezionare prima una parola da eliminare dal dizionario.");
+    // Clicks the text field of list k.
+    const auto campo = [](Form9* f, int k) {
+        QTest::mouseClick(f->Combo1[k]->lineEdit(), Qt::LeftButton);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(Form9*)> prima;
+        QStringList messaggi;
+        int lista; // the list that loses a word, -1 for none
+        QString eliminata;
+    };
+    const Caso casi[] = {
+        {"right after the load", [](Form9*) {}, {nessuna}, -1, {}},
+        {"a click into a list's field", [&](Form9* f) { campo(f, 3); }, {nessuna}, -1, {}},
+        {"a word of the list typed into its field",
+         [&](Form9* f) {
+             campo(f, 3);
+             QTest::keyClick(f->Combo1[3]->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f->Combo1[3]->lineEdit(), QStringLiteral("ALBERO"));
+         },
+         {nessuna},
+         -1,
+         {}},
+        {"a word of the list typed into its field, then Enter",
+         [&](Form9* f) {
+             campo(f, 3);
+             QTest::keyClick(f->Combo1[3]->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f->Combo1[3]->lineEdit(), QStringLiteral("ALBERO"));
+             QTest::keyClick(f->Combo1[3]->lineEdit(), Qt::Key_Return);
+         },
+         {nessuna},
+         -1,
+         {}},
+        {"a click into the new-word box",
+         [](Form9* f) {
+             QTest::mouseClick(f->Command1, Qt::LeftButton);
+             QTest::mouseClick(f->Text1, Qt::LeftButton);
+             QTest::keyClicks(f->Text1, QStringLiteral("AFA"));
+         },
+         {nessuna},
+         -1,
+         {}},
+        {"an entry chosen from the drop-down",
+         [](Form9* f) { dallaTendina(*f, 3, 1); },
+         {"Si desidera veramente eliminare la parola: ACCESO",
+          "Parola eliminata, cliccare su 'Ricostruzione dizionario' per la ricostruzione "
+          "effettiva del dizionario"},
+         3,
+         QStringLiteral("ACCESO")},
+        {"an entry chosen, then its word typed over it",
+         [](Form9* f) {
+             dallaTendina(*f, 3, 1);
+             QTest::keyClick(f->Combo1[3]->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f->Combo1[3]->lineEdit(), QStringLiteral("ACCESO"));
+         },
+         {nessuna},
+         -1,
+         {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        services.messages.texts.clear();
+        nelDizionario([&](Form9* f) {
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            c.prima(f);
+            QTest::mouseClick(f->Command5, Qt::LeftButton);
+            EXPECT_EQ(services.messages.texts, c.messaggi);
+            for (int k = 0; k < editors::kListe; ++k) {
+                const int attese = s().numeroParole[k + 3] - (k == c.lista ? 1 : 0);
+                EXPECT_EQ(f->Combo1[k]->count(), attese) << k;
+            }
+            if (c.lista >= 0) {
+                EXPECT_EQ(f->Combo1[c.lista]->findText(c.eliminata), -1);
+            }
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        });
+        app->mostraEditorDizionario();
+    }
 }
 
 TEST_F(Form9Test, TheRewriteWritesTheListsAndReloadsTheIndex) {
