@@ -130,6 +130,55 @@ TEST_F(Form9Test, UscitaDuringTheLoadClosesTheWindowAndStopsTheLoad) {
     EXPECT_EQ(platform::screenPointer(), platform::Pointer::Arrow);
 }
 
+// While the load waits in its yields, the three commands that change the
+// lists or the file are disabled: a click on each, or its access key, does
+// nothing, and every question would be answered OK. The window is opened
+// the menu way, so the load runs in the window's own event loop.
+TEST_F(Form9Test, TheEditingCommandsStayDeadDuringTheLoad) {
+    nuovoDizionario(paroleDistinte(3, 3) + paroleDistinte(450, 5) + paroleDistinte(2, 7));
+    const QByteArray prima = folder.read(shared::nomeDizionario(1));
+    services.messages.defaultAnswer = true;
+    int yields = 0;
+    bool dentro = false;
+    platform::setYieldHook([&] {
+        QCoreApplication::processEvents();
+        Form9* f = app->editorDizionario();
+        // A command that ran anyway yields in its turn: no clicks in there.
+        if (!f || dentro)
+            return;
+        dentro = true;
+        ++yields;
+        if (yields == 1) {
+            f->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        }
+        const std::pair<QPushButton*, Qt::Key> comandi[] = {
+            {f->Command1, Qt::Key_A}, {f->Command5, Qt::Key_C}, {f->Command4, Qt::Key_R}};
+        for (const auto& [comando, tasto] : comandi) {
+            SCOPED_TRACE(comando->text().toStdString());
+            EXPECT_FALSE(comando->isEnabled()) << "at yield " << yields;
+            QTest::mouseClick(comando, Qt::LeftButton);
+            QTest::keyClick(f, tasto, Qt::AltModifier);
+        }
+        dentro = false;
+    });
+    nelDizionario([&](Form9* f) {
+        platform::setYieldHook({});
+        EXPECT_EQ(yields, 9) << "one at each length, one at word 400 of five letters";
+        EXPECT_TRUE(services.messages.texts.isEmpty())
+            << services.messages.texts.join(" | ").toStdString();
+        EXPECT_FALSE(f->Text1->isVisible());
+        EXPECT_EQ(f->Combo1[0]->count(), 3);
+        EXPECT_EQ(f->Combo1[2]->count(), 450);
+        EXPECT_EQ(f->Combo1[4]->count(), 2);
+        EXPECT_EQ(f->Label4->text(), editors::formatoTotale(455));
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+    });
+    app->mostraEditorDizionario();
+    EXPECT_EQ(folder.read(shared::nomeDizionario(1)), prima);
+    EXPECT_FALSE(folder.exists(QStringLiteral("SLESSICO.new")));
+}
+
 TEST_F(Form9Test, TheInputTakesThe21LettersUpperCasedTypedOrPasted) {
     auto f = carica();
     f->show();
