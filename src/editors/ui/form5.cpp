@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/ui/design.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/pointer.h"
 #include "shared/board.h"
@@ -96,6 +97,9 @@ void Form5::creaControlli() {
     platform::collega(Command3d3, &QToolButton::clicked, this, [this] { Command3d3_Click(); });
     platform::collega(Command3d4, &QToolButton::clicked, this, [this] { Command3d4_Click(); });
     platform::collega(Command3d5, &QToolButton::clicked, this, [this] { Command3d5_Click(); });
+    // Enter presses the focused button as Space does; in the entry box it
+    // stays the key filter's.
+    platform::enterPressesFocusedButton(this);
 }
 
 void Form5::Form_Load() {

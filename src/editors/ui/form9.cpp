@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "platform/services.h"
 #include "platform/ui/design.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/pointer.h"
 #include "platform/yield.h"
@@ -225,6 +226,9 @@ void Form9::creaComandi() {
     platform::collega(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     platform::collega(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     platform::collega(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    // Enter presses the focused button as Space does; in the input it stays
+    // the key filter's.
+    platform::enterPressesFocusedButton(this);
 }
 
 void Form9::Form_Load() {

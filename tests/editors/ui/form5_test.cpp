@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -163,6 +164,63 @@ TEST_F(Form5Test, EnterConfirmsAndEscLeavesTheEntryWithoutClosing) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->Text1->text().isEmpty());
     EXPECT_TRUE(services.messages.texts.isEmpty());
+}
+
+// Enter presses the button that has the focus, as Space does; the focus
+// reaches each button with the Tab key in the shown, active window.
+TEST_F(Form5Test, EnterPressesTheFocusedButton) {
+    struct Caso {
+        const char* nome;
+        QToolButton* Form5::*pulsante;
+        bool inserimento; // the button shows while a word is entered
+        std::function<void(Form5&)> verifica;
+    };
+    const Caso casi[] = {
+        {"Torna al gioco", &Form5::Command3d1, false,
+         [this](Form5& f) {
+             EXPECT_FALSE(f.isVisible());
+             EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")), "ABACO\r\nMELO\r\nZORBA\r\n");
+         }},
+        {"Nuova parola", &Form5::Command3d2, false,
+         [](Form5& f) {
+             EXPECT_TRUE(inInserimento(f));
+             EXPECT_EQ(f.focusWidget(), f.Text1);
+         }},
+        {"Cancella parola", &Form5::Command3d3, false,
+         [](Form5& f) {
+             EXPECT_EQ(righe(f), (QStringList{"MELO", "ZORBA"}));
+         }},
+        {"Help", &Form5::Command3d5, false,
+         [this](Form5&) {
+             EXPECT_EQ(services.messages.texts,
+                       (QStringList{"ERRORE 0001: File contenente le regole sulle parole non "
+                                    "trovato: REGPAROL.TXT",
+                                    QString()}));
+         }},
+        {"Conferma", &Form5::Command3d4, true,
+         [](Form5& f) {
+             EXPECT_FALSE(inInserimento(f));
+             EXPECT_EQ(righe(f), (QStringList{"ABACO", "BOSCO", "MELO", "ZORBA"}));
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        services.messages.texts.clear();
+        auto f = apri();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        if (c.inserimento) {
+            QTest::mouseClick(f->Command3d2, Qt::LeftButton);
+            QTest::keyClicks(f->Text1, QStringLiteral("bosco"));
+        }
+        QToolButton* pulsante = (*f).*c.pulsante;
+        for (int i = 0; i < 12 && QApplication::focusWidget() != pulsante; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pulsante);
+        QTest::keyClick(pulsante, Qt::Key_Return);
+        c.verifica(*f);
+    }
 }
 
 TEST_F(Form5Test, TheCheckShowsTheHourglassOnItsWindowAndIgnoresASecondConfirmation) {

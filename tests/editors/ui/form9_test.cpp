@@ -402,6 +402,55 @@ TEST_F(Form9Test, DeleteOffersOnlyAWordChosenFromTheList) {
     }
 }
 
+// Enter presses the button that has the focus, as Space does; the focus
+// reaches each button with the Tab key in the shown, active window.
+TEST_F(Form9Test, EnterPressesTheFocusedButton) {
+    nuovoDizionario({"ORA", "CASA", "MARE"});
+    struct Caso {
+        const char* nome;
+        QPushButton* Form9::*pulsante;
+        bool inserimento; // the button shows with the input
+        std::function<void(Form9&)> verifica;
+    };
+    const Caso casi[] = {
+        {"Aggiungi parola", &Form9::Command1, false,
+         [](Form9& f) {
+             EXPECT_TRUE(f.Text1->isVisible());
+             EXPECT_EQ(f.focusWidget(), f.Text1);
+         }},
+        {"Inserisci", &Form9::Command3, true,
+         [](Form9& f) { EXPECT_NE(f.Combo1[2]->findText(QStringLiteral("ZORBA")), -1); }},
+        {"Cancella parola", &Form9::Command5, false,
+         [this](Form9&) {
+             EXPECT_EQ(services.messages.texts,
+                       QStringList{"Selezionare prima una parola da eliminare dal dizionario."});
+         }},
+        {"Ricrea dizionario", &Form9::Command4, false,
+         [this](Form9&) {
+             EXPECT_EQ(services.messages.texts.value(1), QStringLiteral("Operazione annulata."));
+         }},
+        {"Uscita", &Form9::Command2, false, [](Form9& f) { EXPECT_FALSE(f.isVisible()); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        services.messages.texts.clear();
+        auto f = carica();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        if (c.inserimento) {
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            QTest::keyClicks(f->Text1, QStringLiteral("zorba"));
+        }
+        QPushButton* pulsante = (*f).*c.pulsante;
+        for (int i = 0; i < 20 && QApplication::focusWidget() != pulsante; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pulsante);
+        QTest::keyClick(pulsante, Qt::Key_Return);
+        c.verifica(*f);
+    }
+}
+
 TEST_F(Form9Test, TheRewriteWritesTheListsAndReloadsTheIndex) {
     nuovoDizionario(paroleDistinte(450, 5) << "ORA"
                                            << "LUNGHISSIMA");
