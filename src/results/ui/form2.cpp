@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/geometry.h"
 #include "platform/ui/design.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/handlers.h"
 #include "platform/yield.h"
 #include "results/ui/controls.h"
@@ -106,6 +107,8 @@ void Form2::creaControlli() {
 
     setTabOrder(Command1, Command2);
     Command1->setFocus();
+    // Enter, as Space, presses the button that has the focus.
+    platform::enterPressesFocusedButton(this);
 }
 
 void Form2::Form_Load() {

@@ -3,6 +3,7 @@
 #include "game/ui/applicazione.h"
 #include "platform/errors.h"
 #include "platform/ui/design.h"
+#include "platform/ui/enter_key.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/pointer.h"
 #include "results/publication.h"
@@ -115,6 +116,8 @@ void Form4::creaControlli() {
         w->installEventFilter(this);
     }
     Label2->installEventFilter(this);
+    // Enter, as Space, presses "Chiudi" when it has the focus.
+    platform::enterPressesFocusedButton(this);
 }
 
 void Form4::Form_Load() {

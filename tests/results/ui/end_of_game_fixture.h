@@ -7,6 +7,7 @@
 #include "results/ui/form4.h"
 #include "support/ui/game_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +93,22 @@ protected:
         form().Timer1->setInterval(kMaiScatta);
         pump();
         return recordMostrato;
+    }
+
+    // The window `w` made the active window, then the focus moved onto
+    // `control` by Tab from the control that has it, as the player does.
+    static void fuocoCon(QWidget* w, QWidget* control) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        // The offscreen platform keeps a window that hid while active its
+        // focus window, so showing it again activates nothing there.
+        if (QApplication::activeWindow() != w)
+            QApplication::setActiveWindow(w);
+        for (int i = 0; i < 10 && QApplication::focusWidget() != control; ++i) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), control);
     }
 
 private:

@@ -206,6 +206,52 @@ TEST_F(Form2Test, OnlyItsButtonsLeaveIt) {
     });
 }
 
+TEST_F(Form2Test, EnterPressesTheButtonThatHasTheFocus) {
+    struct Caso {
+        const char* nome;
+        QToolButton* Form2::*pulsante;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        bool fine; // the program ends; else the next game runs
+    };
+    const Caso casi[] = {
+        {"Return on OK", &Form2::Command1, Qt::Key_Return, Qt::NoModifier, false},
+        {"keypad Enter on OK", &Form2::Command1, Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Return on Annulla", &Form2::Command2, Qt::Key_Return, Qt::NoModifier, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        punti(300, 100);
+        const auto tavoloPrima = s().immaginiDadi;
+        bool nascosta = false;
+        tempoScaduto([&](Form2& f) {
+            fuocoCon(&f, f.*c.pulsante);
+            QWidget* fuoco = QApplication::focusWidget();
+            if (c.fine) {
+                // The end of the program is the real one, in a child
+                // process; the key presses the button at once. The child
+                // paints nothing: the painting threads stay in the parent.
+                EXPECT_EXIT(
+                    {
+                        platform::setEndProgramHook({});
+                        QTest::keyClick(fuoco, c.tasto, c.modificatori);
+                        std::_Exit(3);
+                    },
+                    ::testing::ExitedWithCode(0), "");
+                return;
+            }
+            QTest::keyClick(fuoco, c.tasto, c.modificatori);
+            nascosta = QTest::qWaitFor([&] { return !f.isVisible(); }, 5000);
+        });
+        if (!c.fine) {
+            EXPECT_TRUE(nascosta);
+            EXPECT_NE(s().immaginiDadi, tavoloPrima);
+            EXPECT_TRUE(form().Timer1->isActive());
+            EXPECT_TRUE(form().Timer2->isActive());
+        }
+    }
+}
+
 TEST_F(Form2Test, AnnullaEndsTheProgramAndClosesEveryFile) {
     punti(1500, 100);
     tempoScaduto();

@@ -219,6 +219,38 @@ TEST_F(Form4Test, TheCloseStepsRunHoweverTheWindowCloses) {
     }
 }
 
+TEST_F(Form4Test, EnterPressesChiudiWhenItHasTheFocus) {
+    // First place: the publication boxes take the focus too.
+    folder.write(results::kNomeFileRecord, "PROVA, 1200 \r\n");
+    s().punteggio = 1200;
+    struct Caso {
+        const char* nome;
+        QWidget* (*controllo)(Form4&);
+        bool chiude;
+    };
+    const Caso casi[] = {
+        {"the list", [](Form4& f) -> QWidget* { return f.List1; }, false},
+        {"the note box", [](Form4& f) -> QWidget* { return f.Text1; }, false},
+        {"Chiudi", [](Form4& f) -> QWidget* { return f.Command1; }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Form4& f = vista();
+        ASSERT_TRUE(f.Text1->isEnabled());
+        fuocoCon(&f, c.controllo(f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (c.chiude) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return app->record() == nullptr; }, 5000));
+            EXPECT_TRUE(form().isEnabled());
+        } else {
+            pump();
+            EXPECT_EQ(app->record(), &f);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(form().isEnabled());
+        }
+    }
+}
+
 TEST_F(Form4Test, GameOverAboveOneThousandRecordsTheScoreThenDealsTheNextBoard) {
     punti(1040, 200);
     const auto tavoloPrima = s().immaginiDadi;
