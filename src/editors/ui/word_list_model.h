@@ -17,6 +17,8 @@ public:
     explicit ModelloParole(const ListaParole& lista, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The word as edited (Qt::EditRole); as shown (Qt::DisplayRole), a word
+    // longer than any box can show is cut to its first few hundred letters.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The list was replaced (or emptied) as a whole.

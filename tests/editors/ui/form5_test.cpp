@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 #include <functional>
@@ -353,6 +354,30 @@ TEST_F(Form5Test, ReturnWritesTheSortedUpperCaseLinesAndTheClockFollowsTheBoard)
         EXPECT_EQ(app->orologioAcceso(), !coperto);
         form().Timer1->stop();
     }
+}
+
+// A hand-edited vocabulary may hold a line of megabytes. The list draws it
+// as any word too long for the box, by its start, and never hands its view
+// more than a screenful of it, so the window opens and draws at once; the
+// line goes back to the file whole.
+TEST_F(Form5Test, AHugeLineIsDrawnByItsStartAndSavedWhole) {
+    const QByteArray lunga(100, 'Q'); // wider than the box, short all the same
+    const QByteArray enorme(4 * 1024 * 1024, 'Q');
+    QImage immagini[2];
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray& riga = i == 0 ? lunga : enorme;
+        SCOPED_TRACE(riga.size());
+        folder.write(QStringLiteral("VeldPriv.1"), "zorba\r\n" + riga + "\r\nabaco\r\n");
+        auto f = apri();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        for (int r = 0; r < f->List1->model()->rowCount(); ++r)
+            EXPECT_LT(f->List1->model()->index(r, 0).data().toString().size(), 1000) << r;
+        immagini[i] = f->List1->grab().toImage();
+        QTest::mouseClick(f->Command3d1, Qt::LeftButton);
+        EXPECT_EQ(folder.read(QStringLiteral("VeldPriv.1")), "ABACO\r\n" + riga + "\r\nZORBA\r\n");
+    }
+    EXPECT_EQ(immagini[0], immagini[1]) << "the huge line looks like any long one";
 }
 
 TEST_F(Form5Test, AnEmptyListLeavesAnEmptyFile) {
