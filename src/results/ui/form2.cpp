@@ -97,13 +97,16 @@ void Form2::creaControlli() {
     platform::setTwipsGeometry(Command2, 4890, 4410, 1050, 885);
     platform::collega(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
 
+    // The icon at the size of the design's picture, 32 x 32, whatever the
+    // size of the icon file: a larger one would cover the persona and the
+    // history.
     Picture3 = new QLabel(this);
+    platform::setTwipsGeometry(Picture3, 5430, 180, 480, 480);
     const QIcon icona = platform::programIcon();
     if (!icona.isNull()) {
-        Picture3->setPixmap(icona.pixmap(icona.availableSizes().value(0, QSize(32, 32))));
-        Picture3->resize(Picture3->pixmap().size());
+        Picture3->setPixmap(icona.pixmap(Picture3->size()));
+        Picture3->setScaledContents(true);
     }
-    Picture3->move(platform::twips(5430), platform::twips(180));
 
     setTabOrder(Command1, Command2);
     Command1->setFocus();

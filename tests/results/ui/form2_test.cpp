@@ -3,6 +3,7 @@
 
 #include "end_of_game_fixture.h"
 #include "platform/files.h"
+#include "platform/geometry.h"
 #include "platform/ui/design.h"
 
 #include <QApplication>
@@ -159,6 +160,32 @@ TEST_F(Form2Test, ThePlayerIsDarkRedTheComputerDarkBlueTheDrawsGreen) {
                 EXPECT_EQ(p.color(QPalette::Active, QPalette::Window).name().toStdString(),
                           e.back.name().toStdString());
             }
+        }
+    });
+}
+
+TEST_F(Form2Test, TheIconIsDrawnAtItsDesignSizeClearOfThePersonaAndTheHistory) {
+    form().MenuExpert->setChecked(true);
+    punti(300, 100);
+    tempoScaduto([](Form2& f) {
+        const QRect disegno(platform::twips(5430), platform::twips(180), 32, 32);
+        EXPECT_TRUE(f.Picture3->geometry() == disegno)
+            << "at " << f.Picture3->x() << "," << f.Picture3->y() << " " << f.Picture3->width()
+            << " x " << f.Picture3->height();
+        // Drawn with the icon and without: the icon changes its own place
+        // and nothing of the controls beside it.
+        const QImage con = f.grab().toImage();
+        f.Picture3->hide();
+        const QImage senza = f.grab().toImage();
+        f.Picture3->show();
+        const QRect icona = f.Picture3->geometry();
+        EXPECT_FALSE(con.copy(icona) == senza.copy(icona)) << "no icon drawn";
+        const std::pair<const char*, QWidget*> accanto[] = {{"the persona", f.Label3[1]},
+                                                            {"the history", f.List1}};
+        for (const auto& [nome, w] : accanto) {
+            SCOPED_TRACE(nome);
+            EXPECT_TRUE(con.copy(w->geometry()) == senza.copy(w->geometry()))
+                << "covered by the icon";
         }
     });
 }
