@@ -5,6 +5,7 @@
 #include "game/ui/form1.h"
 #include "game/ui/form6.h"
 #include "game/ui/form8.h"
+#include "platform/ui/design.h"
 #include "shared/dictionary_file.h"
 #include "support/program_folder.h"
 #include "support/ui/modal.h"
@@ -102,6 +103,20 @@ TEST_F(Form6Test, EnterAnswersAndEscapeDoesNothing) {
         QTest::keyClick(f->Option1, Qt::Key_Return);
     });
     EXPECT_EQ(app.s.sceltaParola, SceltaParola::InserisciEConta);
+}
+
+TEST_F(Form6Test, TheOptionsAreDrawnInTheActiveBorderColour) {
+    mostra(QStringLiteral("zorba"), [](Form6* f) {
+        const QImage visto = f->grab().toImage();
+        for (QRadioButton* o : {f->Option1, f->Option2, f->Option3}) {
+            SCOPED_TRACE(o->text().toStdString());
+            // Above the text, half way along: the button's bare face.
+            const QPoint faccia = o->geometry().topLeft() + QPoint(o->width() / 2, 1);
+            EXPECT_EQ(visto.pixelColor(faccia).name().toStdString(),
+                      platform::kColoreBordoAttivo.name().toStdString());
+        }
+        f->Command1_Click();
+    });
 }
 
 TEST_F(Form6Test, ShowsTheWordAndTheLanguage) {
