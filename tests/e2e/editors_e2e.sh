@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The two dictionary editors from the real menu bar: a word added to the
-# personal vocabulary and saved with "&Torna al gioco"; then a word added to
-# the main dictionary, which "&Ricrea dizionario" writes into a new
-# dictionary file with a sound index.
+# personal vocabulary and saved with "&Torna al gioco"; then, in the main
+# dictionary editor, "&Cancella parola" right after the load finds no word
+# chosen, and a word added there is written by "&Ricrea dizionario" into a
+# new dictionary file with a sound index, every other word kept.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
@@ -29,8 +30,19 @@ index_field() {
   dd if="$1" bs=1 skip=$(($2 - 1)) count=8 2>/dev/null | tr -d ' \000'
 }
 
+# The number of words of $2 letters that dictionary $1 holds.
+word_count() {
+  local s e
+  s="$(index_field "$1" $((201 + 16 * ($2 - 3))))"
+  e="$(index_field "$1" $((209 + 16 * ($2 - 3))))"
+  [ -n "$s" ] && [ -n "$e" ] || { echo 0; return; }
+  echo $(((e - s) / $2))
+}
+
 folder="$(new_folder editors)"
 write_settings "$folder" 90
+declare -A counts
+for l in 3 4 5 6 7 8 9 10; do counts[$l]="$(word_count "$folder/SLESSICO.1" "$l")"; done
 start_main "$folder" editors
 echo "ok: main window"
 
@@ -55,6 +67,20 @@ echo "ok: word saved in the personal vocabulary"
 keys_to "$main" ctrl+F6
 editor="$(wait_window "$dizionario" 30)" || fail "no main dictionary editor"
 echo "ok: main dictionary editor"
+# "&Cancella parola" clicked as soon as the lists are loaded: no word has
+# been chosen from a list, whatever the lists' fields show.
+unchosen="Selezionare prima una parola da eliminare dal dizionario."
+question="Si desidera veramente eliminare la parola"
+for _ in $(seq 1 60); do
+  click_in "$editor" 404 192
+  sleep 0.5
+  grep -qF -- "$question" "$work/editors.err" &&
+    fail "the editor offered to delete a word nobody chose: $(grep -F -- "$question" "$work/editors.err")"
+  grep -qF -- "$unchosen" "$work/editors.err" && break
+  game_running || fail "the program ended waiting for the lists"
+done
+confirm_box "$unchosen"
+echo "ok: no word to delete right after the load"
 # "&Aggiungi parola" wakes up once the eight lists are loaded, which shows
 # nowhere else: the word is typed and inserted until its message comes.
 added="La parola 'QZQZE' è stata momentaneamente aggiunta"
@@ -99,6 +125,13 @@ for l in 3 4 6 7 8 9 10; do
   [ -n "$s" ] && [ -n "$e" ] && [ "$e" -gt "$s" ] || fail "no words of $l letters after the rewrite"
 done
 echo "ok: index of the new dictionary ($(((end - start) / 5)) words of five letters)"
+for l in 3 4 5 6 7 8 9 10; do
+  expected="${counts[$l]}"
+  [ "$l" -eq 5 ] && expected=$((expected + 1))
+  got="$(word_count "$folder/SLESSICO.1" "$l")"
+  [ "$got" -eq "$expected" ] || fail "$got words of $l letters after the rewrite, $expected expected"
+done
+echo "ok: every word kept, one added"
 
 keys_to "$editor" alt+u
 wait_gone "$dizionario" 20 || fail "the main dictionary editor did not close"
