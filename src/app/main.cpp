@@ -13,6 +13,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Il Verbagora"));
+    // The standard buttons of Qt's boxes speak Italian, as every other text
+    // does; without the translation they keep Qt's English.
+    platform::installItalianQtTexts();
 
     // The program keeps every file in its own folder and opens them by bare
     // name from there.

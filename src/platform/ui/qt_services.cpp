@@ -6,10 +6,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QTranslator>
 #include <QUrl>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -121,6 +127,30 @@ public:
 };
 
 } // namespace
+
+bool installItalianQtTexts() {
+    return installItalianQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool installItalianQtTexts(const QString& folder) {
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (folder.isEmpty())
+        return false;
+    // This one file, by its full name: a translator given a name it cannot
+    // find would try shorter ones of its own.
+    const QString file = QDir(folder).filePath(QStringLiteral("qtbase_it.qm"));
+    if (!QFileInfo(file).isFile())
+        return false;
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installed = translator.release();
+    return true;
+}
 
 void installQtServices() {
     static QtMessages qtMessages;

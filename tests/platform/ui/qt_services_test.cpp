@@ -5,8 +5,11 @@
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -19,6 +22,9 @@ class QtServices : public testing::Test {
 protected:
     void SetUp() override { platform::installQtServices(); }
     void TearDown() override {
+        // Qt's English texts again.
+        const QTemporaryDir vuota;
+        platform::installItalianQtTexts(vuota.path());
         platform::setMessages(nullptr);
         platform::setSound(nullptr);
         platform::setDesktop(nullptr);
@@ -66,6 +72,49 @@ TEST_F(QtServices, QuestionsAreOkOrCancelAndClosingIsCancel) {
         testing::internal::GetCapturedStderr();
         const bool expected = std::string(how) == "ok" || std::string(how) == "enter";
         EXPECT_EQ(ok, expected);
+    }
+}
+
+TEST_F(QtServices, QuestionsSpeakItalianWithQtsOwnTranslation) {
+    const QTemporaryDir senza, rotta;
+    {
+        QFile file(rotta.filePath(QStringLiteral("qtbase_it.qm")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("non una traduzione");
+    }
+    const struct {
+        const char* nome;
+        QString cartella;
+        bool installata;
+        const char* annulla;
+    } casi[] = {
+        {"Qt's translations", QLibraryInfo::path(QLibraryInfo::TranslationsPath), true, "Annulla"},
+        {"a folder without them", senza.path(), false, "Cancel"},
+        {"a file that is no translation", rotta.path(), false, "Cancel"},
+        // Installed again after a failed try, then replaced by nothing.
+        {"Qt's translations again", QLibraryInfo::path(QLibraryInfo::TranslationsPath), true,
+         "Annulla"},
+        {"none after them", senza.path(), false, "Cancel"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(platform::installItalianQtTexts(c.cartella), c.installata);
+        // Whatever the texts, the question works: OK then Cancel.
+        for (const bool risposta : {true, false}) {
+            QString ok, annulla;
+            onNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                ok = box->button(QMessageBox::Ok)->text();
+                annulla = box->button(QMessageBox::Cancel)->text();
+                box->button(risposta ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            });
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(platform::messages().ask(QStringLiteral("Sicuro?")), risposta);
+            testing::internal::GetCapturedStderr();
+            EXPECT_EQ(ok.toStdString(), "OK");
+            EXPECT_EQ(annulla.toStdString(), c.annulla);
+        }
     }
 }
 
