@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace editors {
 
@@ -20,29 +21,6 @@ const QString kLettereAmmesse = QStringLiteral("ABCDEFGHILMNOPQRSTUVZ");
 constexpr int kBackspace = 8;
 constexpr qint32 kPassoAttesa = 400;
 constexpr qint32 kPassoBarra = 200;
-
-// Closes the load's dictionary when the load leaves early.
-class FileAperto {
-public:
-    FileAperto() = default;
-    ~FileAperto() { chiudi(); }
-    FileAperto(const FileAperto&) = delete;
-    FileAperto& operator=(const FileAperto&) = delete;
-
-    void apri(const QString& nome) {
-        numero_ = platform::freeFile();
-        platform::openFile(numero_, nome, platform::FileMode::Binary);
-    }
-    int numero() const { return numero_; }
-    void chiudi() {
-        if (numero_ != 0)
-            platform::closeFile(numero_);
-        numero_ = 0;
-    }
-
-private:
-    int numero_ = 0;
-};
 
 } // namespace
 
@@ -55,14 +33,15 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
     stato.conteggi.fill(QString());
     stato.totaleParole = 0;
 
-    FileAperto file;
+    // Closed however the load ends.
+    std::optional<platform::OpenFileNumber> file;
     qint64 lunghezzaFile = 0;
     const QString nome = shared::nomeDizionario(s.lingua);
     // Opening a missing file for byte access would create an empty
     // dictionary; a missing one loads as empty instead.
     if (platform::fileExists(nome)) {
-        file.apri(nome);
-        lunghezzaFile = platform::fileLength(file.numero());
+        file.emplace(nome, platform::FileMode::Binary);
+        lunghezzaFile = platform::fileLength(file->number());
     }
     // The window closes with "&Uscita" only during a yield, and nothing may
     // be drawn on it after that.
@@ -70,7 +49,7 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
         if (!stato.interrompiLettura)
             return false;
         stato.interrompiLettura = false;
-        file.chiudi();
+        file.reset();
         return true;
     };
 
@@ -82,14 +61,13 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
             return EsitoCaricamento::Interrotto;
 
         const qint32 inizio = s.inizioLunghezza[l];
-        const qint32 n = file.numero() == 0
-                             ? 0
-                             : shared::recordNelFile(inizio, s.numeroParole[l], l, lunghezzaFile);
+        const qint32 n =
+            !file ? 0 : shared::recordNelFile(inizio, s.numeroParole[l], l, lunghezzaFile);
         QStringList parole;
         parole.reserve(n);
         for (qint32 j = 1; j <= n; ++j) {
             const QByteArray record =
-                platform::getBytes(file.numero(), inizio + qint64(j - 1) * l, l);
+                platform::getBytes(file->number(), inizio + qint64(j - 1) * l, l);
             ++stato.totaleParole;
             if (j % kPassoAttesa == 0) {
                 vista.clessidra(false);
@@ -108,7 +86,7 @@ EsitoCaricamento caricaDizionario(const shared::Veldrin1& s, StatoDizionario& st
         stato.conteggi[k] = QLatin1Char('(') + QString::number(n) + QStringLiteral(") parole");
         vista.listaCaricata(k);
     }
-    file.chiudi();
+    file.reset();
     vista.clessidra(false);
     return EsitoCaricamento::Completo;
 }

@@ -58,11 +58,8 @@ void caricaVocabolario(int lingua, StatoVocabolario& stato) {
     // Opening for byte access creates a missing file. Anything else under
     // the name is left as it is: a link or a special file reads as missing,
     // so the list starts empty and the save later refuses to write there.
-    if (!platform::nameInUse(nome)) {
-        const int numero = platform::freeFile();
-        platform::openFile(numero, nome, platform::FileMode::Binary);
-        platform::closeFile(numero);
-    }
+    if (!platform::nameInUse(nome))
+        platform::OpenFileNumber(nome, platform::FileMode::Binary).close();
     stato.lista = ListaParole(shared::leggiVocabolario(lingua));
 }
 
@@ -107,18 +104,13 @@ Conferma confermaParola(const shared::Veldrin1& s, StatoVocabolario& stato, cons
     const int lunghezza = static_cast<int>(parola.size());
     const qint32 inizio = s.inizioLunghezza[lunghezza];
     const qint32 numero = s.numeroParole[lunghezza];
-    const int numeroFile = platform::freeFile();
-    platform::openFile(numeroFile, nome, platform::FileMode::Binary);
     game::EsitoScansione trovata = game::EsitoScansione::NonTrovata;
-    try {
-        trovata = game::scansioneBlocco(numeroFile, platform::toAnsi(parola), inizio, numero);
-    } catch (...) {
-        platform::closeFile(numeroFile);
-        throw;
+    {
+        // A scan whose file was taken away no longer owns that number: the
+        // guard then leaves it to whoever holds it now.
+        const platform::OpenFileNumber file(nome, platform::FileMode::Binary);
+        trovata = game::scansioneBlocco(file.number(), platform::toAnsi(parola), inizio, numero);
     }
-    // A scan whose file was taken away no longer owns that number.
-    if (trovata != game::EsitoScansione::Interrotta)
-        platform::closeFile(numeroFile);
 
     if (trovata == game::EsitoScansione::Interrotta || inCorso.finestraRiaperta())
         return esito(EsitoConferma::Interrotta, {}, DopoConferma::Nulla);

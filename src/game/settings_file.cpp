@@ -65,18 +65,6 @@ void impostaTempo(const QString& valore, OpzioniIni& o) {
     o.durataPartita = shared::kDurate[static_cast<size_t>(i)].secondi;
 }
 
-// Closes the settings file however the reading ends.
-class FileAperto {
-public:
-    explicit FileAperto(int numero) : numero_(numero) {}
-    ~FileAperto() { platform::closeFile(numero_); }
-    FileAperto(const FileAperto&) = delete;
-    FileAperto& operator=(const FileAperto&) = delete;
-
-private:
-    int numero_;
-};
-
 } // namespace
 
 void applicaRigaIni(const QString& riga, OpzioniIni& o) {
@@ -124,11 +112,9 @@ void leggiIni(OpzioniIni& o) {
     const QString nome = QString::fromLatin1(kNomeIni);
     if (!platform::fileExists(nome))
         return;
-    const int numero = platform::freeFile();
-    platform::openFile(numero, nome, platform::FileMode::Input);
-    FileAperto chiusura(numero);
-    while (!platform::atEnd(numero))
-        applicaRigaIni(platform::lineInput(numero), o);
+    const platform::OpenFileNumber file(nome, platform::FileMode::Input);
+    while (!platform::atEnd(file.number()))
+        applicaRigaIni(platform::lineInput(file.number()), o);
 }
 
 QString testoIni(const OpzioniIni& o) {

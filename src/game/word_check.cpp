@@ -91,30 +91,19 @@ EsitoParola cercaNelLessico(const shared::Veldrin1& s, const QString& parola,
         platform::endProgram(1);
     }
     const int l = static_cast<int>(parola.size());
-    const int numero = platform::freeFile();
-    platform::openFile(numero, nome, platform::FileMode::Binary);
+    // Closed on every path, unless a close of every file during the scan's
+    // yields took it already.
+    const platform::OpenFileNumber file(nome, platform::FileMode::Binary);
     // The word is the one taken at the start, whatever the board does
     // during the scan's yields.
-    const EsitoScansione scansione =
-        scansioneBlocco(numero, platform::toAnsi(parola), s.inizioLunghezza[l], s.numeroParole[l]);
-    if (scansione == EsitoScansione::Interrotta)
-        return EsitoParola::Interrotta; // its file is gone already
-    if (superata()) {
-        platform::closeFile(numero);
+    const EsitoScansione scansione = scansioneBlocco(file.number(), platform::toAnsi(parola),
+                                                     s.inizioLunghezza[l], s.numeroParole[l]);
+    if (scansione == EsitoScansione::Interrotta || superata())
         return EsitoParola::Interrotta;
-    }
-    EsitoParola esito = EsitoParola::NelDizionario;
-    if (scansione != EsitoScansione::Trovata) {
-        try {
-            esito = shared::vocabolarioContiene(s.lingua, parola) ? EsitoParola::NelVocabolario
-                                                                  : EsitoParola::Sconosciuta;
-        } catch (...) {
-            platform::closeFile(numero);
-            throw;
-        }
-    }
-    platform::closeFile(numero);
-    return esito;
+    if (scansione == EsitoScansione::Trovata)
+        return EsitoParola::NelDizionario;
+    return shared::vocabolarioContiene(s.lingua, parola) ? EsitoParola::NelVocabolario
+                                                         : EsitoParola::Sconosciuta;
 }
 
 } // namespace game

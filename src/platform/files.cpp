@@ -21,6 +21,7 @@ constexpr qint64 kWindowSize = 16 * 1024;
 constexpr qint64 kChunkSize = 64 * 1024;
 
 struct OpenFile {
+    quint64 opening = 0; // tells this opening from later ones of the number
     QString path;
     FileMode mode = FileMode::Input;
     bool writable = false;
@@ -48,6 +49,13 @@ std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1>& table() {
 }
 
 quint64 closeAllRuns = 0;
+quint64 openings = 0;
+
+quint64 openingOf(int number) {
+    if (number < 1 || number > kMaxFileNumber || !table()[number])
+        return 0;
+    return table()[number]->opening;
+}
 
 OpenFile& lookup(int number) {
     if (number < 1 || number > kMaxFileNumber || !table()[number]) {
@@ -156,6 +164,7 @@ void openFile(int number, const QString& name, FileMode mode) {
         }
         break;
     }
+    f->opening = ++openings;
     table()[number] = std::move(f);
 }
 
@@ -174,6 +183,25 @@ void closeAll() {
 
 quint64 closeAllCount() {
     return closeAllRuns;
+}
+
+OpenFileNumber::OpenFileNumber(const QString& name, FileMode mode)
+    : OpenFileNumber(freeFile(), name, mode) {}
+
+OpenFileNumber::OpenFileNumber(int number, const QString& name, FileMode mode)
+    : number_(number), opening_(0) {
+    openFile(number, name, mode);
+    opening_ = openingOf(number);
+}
+
+bool OpenFileNumber::held() const {
+    return opening_ != 0 && openingOf(number_) == opening_;
+}
+
+void OpenFileNumber::close() {
+    if (held())
+        closeFile(number_);
+    opening_ = 0;
 }
 
 bool isOpen(int number) {

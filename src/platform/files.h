@@ -25,6 +25,32 @@ void closeAll();
 quint64 closeAllCount();
 bool isOpen(int number);
 
+// One opening of a file number for one piece of work, closed when the guard
+// goes, whichever way the work ends. A close of every file (closeAll) takes
+// the number away from the work that opened it, and another opening may hold
+// the number by then: the guard closes only its own opening.
+class OpenFileNumber {
+public:
+    // Opens the bare name under the lowest free number.
+    OpenFileNumber(const QString& name, FileMode mode);
+    // Opens it under a fixed number.
+    OpenFileNumber(int number, const QString& name, FileMode mode);
+    ~OpenFileNumber() { close(); }
+    OpenFileNumber(const OpenFileNumber&) = delete;
+    OpenFileNumber& operator=(const OpenFileNumber&) = delete;
+
+    int number() const { return number_; }
+    // Whether the number still holds this opening.
+    bool held() const;
+    // Closes the number when it still holds this opening; once closed, the
+    // guard leaves the number alone.
+    void close();
+
+private:
+    int number_;
+    quint64 opening_;
+};
+
 // Byte access (FileMode::Binary): `position` is 1-based. Reading past the end
 // gives zero bytes for the missing part and never fails. A number that is not
 // open raises 52.

@@ -92,22 +92,15 @@ std::optional<VoceRecord> leggiRigaRecord(const QString& riga) {
 int leggiFileRecord(TabellaRecord& tabella) {
     if (!platform::fileExists(kNomeFileRecord))
         return 0;
-    const int numero = platform::freeFile();
-    platform::openFile(numero, kNomeFileRecord, platform::FileMode::Input);
+    const platform::OpenFileNumber file(kNomeFileRecord, platform::FileMode::Input);
     int lette = 0;
-    try {
-        while (lette < kVociRecord && !platform::atEnd(numero)) {
-            if (const auto voce = leggiRigaRecord(platform::lineInput(numero))) {
-                ++lette;
-                tabella.nome(lette) = voce->nome;
-                tabella.punti(lette) = voce->punti;
-            }
+    while (lette < kVociRecord && !platform::atEnd(file.number())) {
+        if (const auto voce = leggiRigaRecord(platform::lineInput(file.number()))) {
+            ++lette;
+            tabella.nome(lette) = voce->nome;
+            tabella.punti(lette) = voce->punti;
         }
-    } catch (...) {
-        platform::closeFile(numero);
-        throw;
     }
-    platform::closeFile(numero);
     return lette;
 }
 

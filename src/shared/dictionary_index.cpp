@@ -23,15 +23,8 @@ void Prendidiz(Veldrin1& s) {
         platform::messages().show(messaggioIndiceMancante(s.lingua));
         platform::endProgram(1);
     }
-    const int numero = platform::freeFile();
-    platform::openFile(numero, nome, platform::FileMode::Binary);
-    try {
-        leggiIndice(numero, s.inizioLunghezza, s.numeroParole);
-    } catch (...) {
-        platform::closeFile(numero);
-        throw;
-    }
-    platform::closeFile(numero);
+    const platform::OpenFileNumber file(nome, platform::FileMode::Binary);
+    leggiIndice(file.number(), s.inizioLunghezza, s.numeroParole);
 }
 
 } // namespace shared

@@ -29,15 +29,8 @@ template <class F> bool conVocabolario(int lingua, F&& leggi) {
     const QString nome = nomeVocabolario(lingua);
     if (!platform::fileExists(nome))
         return false;
-    const int numero = platform::freeFile();
-    platform::openFile(numero, nome, platform::FileMode::Input);
-    try {
-        leggi(numero);
-    } catch (...) {
-        platform::closeFile(numero);
-        throw;
-    }
-    platform::closeFile(numero);
+    const platform::OpenFileNumber file(nome, platform::FileMode::Input);
+    leggi(file.number());
     return true;
 }
 

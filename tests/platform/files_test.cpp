@@ -150,6 +150,57 @@ TEST_F(Files, ANumberClosedUnderAReaderFailsItsNextRead) {
     EXPECT_EQ(platform::getBytes(9, 3, 2), QByteArray("cd"));
 }
 
+TEST_F(Files, AnOpeningGuardClosesOnlyItsOwnOpening) {
+    folder.write("d.bin", "ABCDEFGH");
+    folder.write("other.txt", "x");
+    // Closed when the work ends early, an error included.
+    try {
+        const platform::OpenFileNumber file("d.bin", FileMode::Binary);
+        EXPECT_EQ(file.number(), 1);
+        EXPECT_TRUE(file.held());
+        platform::getBytes(file.number(), 0, 1);
+    } catch (const platform::RuntimeError&) {
+    }
+    EXPECT_FALSE(platform::isOpen(1));
+
+    // A close of every file takes the number away while the work waits; an
+    // opening made meanwhile under the same number stays open when the
+    // guard goes, whether it closes by itself or is closed.
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst);
+        {
+            platform::OpenFileNumber file(4, "d.bin", FileMode::Binary);
+            platform::closeAll();
+            EXPECT_FALSE(file.held());
+            platform::openFile(4, "other.txt", FileMode::Input);
+            EXPECT_FALSE(file.held());
+            if (closedFirst)
+                file.close();
+        }
+        EXPECT_TRUE(platform::isOpen(4));
+        EXPECT_EQ(platform::lineInput(4), "x");
+        platform::closeAll();
+    }
+
+    // Closed early, the guard leaves a later opening of its number alone.
+    {
+        platform::OpenFileNumber file("d.bin", FileMode::Binary);
+        file.close();
+        EXPECT_FALSE(platform::isOpen(1));
+        platform::openFile(1, "other.txt", FileMode::Input);
+    }
+    EXPECT_TRUE(platform::isOpen(1));
+
+    // An opening that fails leaves nothing open and holds nothing.
+    EXPECT_EQ(errorOf([] { platform::OpenFileNumber("missing.txt", FileMode::Input); }),
+              platform::kFileNotFound);
+    EXPECT_EQ(errorOf([] { platform::OpenFileNumber(1, "d.bin", FileMode::Binary); }),
+              platform::kFileAlreadyOpen);
+    EXPECT_TRUE(platform::isOpen(1));
+    EXPECT_EQ(platform::lineInput(1), "x");
+    platform::closeAll();
+}
+
 struct LineCase {
     const char* name;
     QByteArray content;
