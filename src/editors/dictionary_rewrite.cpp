@@ -43,8 +43,11 @@ Riscrittura riscriviDizionario(shared::Veldrin1& s, StatoDizionario& stato, Vist
     }
     vista.comandiAttivi(false);
 
-    // A "SLESSICO.new" left by a rewrite stopped before its rename goes
-    // first; a name that cannot be cleared gives way to another one.
+    // A dictionary that cannot be replaced (read-only, a link) refuses the
+    // rewrite before a temporary file is made. A "SLESSICO.new" left by a
+    // rewrite stopped before its rename goes first; a name that cannot be
+    // cleared gives way to another one.
+    platform::checkRewritable(shared::nomeDizionario(s.lingua));
     const QString temporaneo = platform::newTemporaryFile(kDizionarioNuovo);
     platform::openFile(kFileRiscrittura, temporaneo, platform::FileMode::Binary);
     vista.stato(QStringLiteral("In corso la scrittura del dizionario ..."));

@@ -3,9 +3,10 @@
 // ("&Ricrea dizionario"), through the dictionary writer the build's
 // generator uses. The new file is written as "SLESSICO.new" under file
 // number 3 and, complete and on disk, renamed over "SLESSICO.<lingua>" in one
-// step: at every moment one complete dictionary stands under that name. When
-// "SLESSICO.new" cannot be cleared (a directory holding files), another
-// temporary name "SLESSICO.new.XXXXXX" takes its place.
+// step: at every moment one complete dictionary stands under that name, and
+// the new file keeps the mode of the old one. When "SLESSICO.new" cannot be
+// cleared (a directory holding files), a temporary of that name,
+// "SLESSICO.new.verbagora-tmp-" and 12 hexadecimal digits, takes its place.
 
 #include "editors/dictionary_editor.h"
 #include "editors/question.h"
@@ -54,6 +55,7 @@ struct Riscrittura {
 // It yields once after the status text and twice at the start of every
 // length; the bar is drawn at the entries 0, 200, 400, ... of a list. A
 // failing file operation raises (the old dictionary is then untouched); a
+// read-only dictionary raises 70 before any file is made; a
 // leftover "SLESSICO.new" (or a link or a FIFO of that name, never followed)
 // is removed first, and so are the temporaries of rewrites killed in earlier
 // runs.

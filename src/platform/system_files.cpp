@@ -82,9 +82,23 @@ Descriptor openToRead(const QString& path) {
     return fd;
 }
 
+void refuseReadOnly(const QString& path, const struct stat& info) {
+    // Root may open any file for writing: the mode bits say what the player
+    // meant.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        raiseSystemError(EACCES);
+    if (::faccessat(AT_FDCWD, encodedPath(path).constData(), W_OK, AT_EACCESS) != 0 &&
+        errno != ENOENT)
+        raiseSystemError(errno);
+}
+
 Descriptor openToWrite(const QString& path, int flags) {
-    if (entryKind(path) == EntryKind::Other)
-        raise(kPathFileAccessError);
+    struct stat info;
+    if (::lstat(encodedPath(path).constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            raise(kPathFileAccessError);
+        refuseReadOnly(path, info);
+    }
     Descriptor fd(::open(encodedPath(path).constData(), flags | kSafeFlags, 0666));
     if (!fd) {
         const int error = errno;

@@ -47,8 +47,15 @@ Descriptor openToRead(const QString& path);
 
 // Opens for writing with `flags` (O_WRONLY or O_RDWR, maybe O_APPEND and
 // O_CREAT). A symbolic link or a special file raises 75 and is left as it
-// is; a missing file is created only with O_CREAT.
+// is; a read-only file raises as refuseReadOnly does; a missing file is
+// created only with O_CREAT.
 Descriptor openToWrite(const QString& path, int flags);
+
+// Raises when the regular file at `path`, whose lstat is `info`, may not be
+// written: 70 when no one may write it (no write bit at all), whoever runs
+// the program, root too; the mapped number when this process may not (not
+// its file, a read-only disk).
+void refuseReadOnly(const QString& path, const struct stat& info);
 
 struct stat statOf(const Descriptor& fd);
 FileStamp stampOf(const struct stat& info);

@@ -38,24 +38,31 @@ bool before(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-constexpr int kTemporarySuffix = 6;
+// A temporary file is "<name>.verbagora-tmp-" and 12 lower-case hex digits:
+// a name no player gives a file, which the clearing of stale temporaries
+// matches exactly, so a file of the player's is never taken for one.
+const QLatin1String kTemporaryMark(".verbagora-tmp-");
+constexpr int kTemporaryDigits = 12;
 
 QString temporarySuffix() {
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < kTemporarySuffix; ++i)
-        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+    static const char kDigits[] = "0123456789abcdef";
+    QString suffix = kTemporaryMark;
+    for (int i = 0; i < kTemporaryDigits; ++i)
+        suffix += QLatin1Char(kDigits[QRandomGenerator::global()->bounded(16)]);
     return suffix;
 }
 
+// The name of the file matches without regard to case, as the folder's
+// names do; the rest as the program writes it.
 bool isTemporaryOf(const QString& entry, const QString& name) {
-    if (entry.size() != name.size() + 1 + kTemporarySuffix ||
-        !entry.startsWith(name, Qt::CaseInsensitive) || entry.at(name.size()) != QLatin1Char('.'))
+    const qsizetype digits = name.size() + kTemporaryMark.size();
+    if (entry.size() != digits + kTemporaryDigits || !entry.startsWith(name, Qt::CaseInsensitive) ||
+        QStringView(entry).mid(name.size(), kTemporaryMark.size()) != kTemporaryMark)
         return false;
-    for (qsizetype i = name.size() + 1; i < entry.size(); ++i) {
+    for (qsizetype i = digits; i < entry.size(); ++i) {
         const QChar c = entry.at(i);
-        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
             return false;
     }
     return true;
@@ -89,7 +96,7 @@ void removeStaleTemporaries(const QString& path) {
 // A new temporary file beside `path`, not there before.
 sys::Descriptor createTemporary(const QString& path, QString& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + QLatin1Char('.') + temporarySuffix();
+        temporary = path + temporarySuffix();
         const int fd = ::open(sys::encodedPath(temporary).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0)
@@ -120,6 +127,17 @@ void syncFolder(const QString& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// Raises when the old file at `path` may not be replaced; true when there
+// is one, described by `old`.
+bool checkOldFile(const QString& path, struct stat& old) {
+    if (::lstat(sys::encodedPath(path).constData(), &old) != 0)
+        return false;
+    if (!S_ISREG(old.st_mode))
+        raise(kPathFileAccessError);
+    sys::refuseReadOnly(path, old);
+    return true;
 }
 
 } // namespace
@@ -194,20 +212,25 @@ QString newTemporaryFile(const QString& name) {
     return QFileInfo(temporary).fileName();
 }
 
+void checkRewritable(const QString& name) {
+    struct stat old;
+    checkOldFile(resolveName(name), old);
+}
+
 void rewriteFile(const QString& name, const QByteArray& bytes) {
     const QString path = resolveName(name);
     struct stat old;
-    const bool hadFile = ::lstat(sys::encodedPath(path).constData(), &old) == 0;
-    if (hadFile && !S_ISREG(old.st_mode))
-        raise(kPathFileAccessError);
+    const bool hadFile = checkOldFile(path, old);
     removeStaleTemporaries(path);
 
     QString temporary;
     sys::Descriptor fd = createTemporary(path, temporary);
     try {
-        sys::writeFully(fd, bytes.constData(), bytes.size());
+        // The old file's mode before its bytes: a file only its owner reads
+        // is never readable by others, not even as a temporary.
         if (hadFile && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
             raiseSystemError(errno);
+        sys::writeFully(fd, bytes.constData(), bytes.size());
         // A full disk may show only when the data reaches it.
         if (::fsync(fd.get()) != 0)
             raiseSystemError(errno);
@@ -232,8 +255,15 @@ void replaceFile(const QString& from, const QString& to) {
     if (sys::entryKind(source) != sys::EntryKind::Regular)
         raise(kFileNotFound);
     const QString target = resolveName(to);
-    if (sys::entryKind(target) == sys::EntryKind::Other)
-        raise(kPathFileAccessError);
+    struct stat old;
+    if (checkOldFile(target, old)) {
+        // The new file takes the place of the old one with its mode.
+        const sys::Descriptor fd = sys::openToRead(source);
+        if (!fd)
+            raise(kFileNotFound);
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+            raiseSystemError(errno);
+    }
     if (std::rename(sys::encodedPath(source).constData(), sys::encodedPath(target).constData()) !=
         0)
         raiseSystemError(errno);

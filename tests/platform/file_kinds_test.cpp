@@ -49,6 +49,7 @@ enum class Kind {
     Directory,
     Device,
     NoPermission,
+    ReadOnly,
     Huge,
 };
 
@@ -76,6 +77,8 @@ const char* kindName(Kind k) {
         return "device";
     case Kind::NoPermission:
         return "no permission";
+    case Kind::ReadOnly:
+        return "read-only";
     case Kind::Huge:
         return "huge";
     }
@@ -85,7 +88,8 @@ const char* kindName(Kind k) {
 constexpr Kind kAllKinds[] = {Kind::Regular,      Kind::Missing,      Kind::Empty,
                               Kind::LinkInside,   Kind::LinkOutside,  Kind::DanglingLinkOutside,
                               Kind::LinkToDevice, Kind::Fifo,         Kind::Directory,
-                              Kind::Device,       Kind::NoPermission, Kind::Huge};
+                              Kind::Device,       Kind::NoPermission, Kind::ReadOnly,
+                              Kind::Huge};
 
 // What a regular file holds before each operation.
 const QByteArray kOld = "Giocatore1=OLD\r\nLINE\r\n";
@@ -137,6 +141,10 @@ public:
                 return false;
             folder.write(name, kOld);
             return ::chmod(path.constData(), 0) == 0;
+        case Kind::ReadOnly:
+            // No write bit for anyone: as read-only for root as for a player.
+            folder.write(name, kOld);
+            return ::chmod(path.constData(), 0444) == 0;
         case Kind::Huge: {
             QFile f(folder.filePath(name));
             return f.open(QIODevice::WriteOnly) && f.resize(kHugeSize - hugeTail().size()) &&
@@ -304,7 +312,7 @@ TEST_F(FileKinds, ReadersSeeOnlyRegularFilesAndChangeNothing) {
                 continue;
             const auto before = scene.snapshot();
             QString expected = reader.missing;
-            if (kind == Kind::Regular)
+            if (kind == Kind::Regular || kind == Kind::ReadOnly)
                 expected = reader.regular;
             else if (kind == Kind::Empty)
                 expected = reader.empty;
@@ -343,6 +351,10 @@ struct Writer {
     std::optional<QByteArray> sideAfter = {};
     // Works on the name only, so a file without permission is like any.
     bool byName = false;
+    // What it gives for a file it may not write: one without permission,
+    // and one that is read-only (no write bit for anyone).
+    QString denied = QStringLiteral("error 70");
+    QString readOnly = QStringLiteral("error 70");
 };
 
 QString ok(const std::function<void()>& action) {
@@ -394,6 +406,12 @@ TEST_F(FileKinds, WritersWriteOnlyRegularFilesOfTheFolder) {
          {"ok", "NEW" + kOld.mid(3)},
          {"ok", "NEW"},
          {"ok", "NEW"},
+         "error 75",
+         {},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "error 70",
          "error 75"},
         {"rewrite",
          "file.txt",
@@ -429,8 +447,7 @@ TEST_F(FileKinds, WritersWriteOnlyRegularFilesOfTheFolder) {
          "error 75",
          "new.tmp",
          neu,
-         std::nullopt,
-         true},
+         std::nullopt},
         {"kill",
          "file.txt",
          [] { return ok([] { platform::killFile("file.txt"); }); },
@@ -470,6 +487,12 @@ TEST_F(FileKinds, WritersWriteOnlyRegularFilesOfTheFolder) {
          {"ok", ini},
          {"ok", ini},
          {"ok", ini},
+         "failed",
+         {},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "failed",
          "failed"},
         {"vocabulary append",
          "VeldPriv.1",
@@ -481,7 +504,8 @@ TEST_F(FileKinds, WritersWriteOnlyRegularFilesOfTheFolder) {
     };
     for (const Writer& writer : writers) {
         for (const Kind kind : kAllKinds) {
-            if (kind == Kind::Huge)
+            // A writer by name sees a read-only file as any regular one.
+            if (kind == Kind::Huge || (kind == Kind::ReadOnly && writer.byName))
                 continue;
             SCOPED_TRACE(std::string(writer.label) + ", " + kindName(kind));
             Scene scene;
@@ -503,7 +527,9 @@ TEST_F(FileKinds, WritersWriteOnlyRegularFilesOfTheFolder) {
             else if (kind == Kind::NoPermission && writer.byName)
                 cell = &writer.regular;
             else if (kind == Kind::NoPermission)
-                result = "error 70";
+                result = writer.denied;
+            else if (kind == Kind::ReadOnly)
+                result = writer.readOnly;
             else
                 result = writer.refused;
             if (cell) {

@@ -64,23 +64,27 @@ TEST_F(WholeFile, AFailedRewriteLeavesTheOldFileWhole) {
 
 TEST_F(WholeFile, ASaveRemovesTemporaryFilesThatAKillLeftBehind) {
     folder.write("VELDRIN.INI", "old\r\n");
-    // Left by earlier runs killed mid-write, and files that only look alike.
-    const QStringList stale = {"VELDRIN.INI.a1B2c3", "veldrin.ini.ZZZZZZ"};
-    const QStringList kept = {"VELDRIN.INI.backup1", "VELDRIN.INI.ab-c12", "VELDRIN.INIx123456",
-                              "SLESSICO.1.a1B2c3"};
+    // Left by earlier runs killed mid-write, and files that only look alike:
+    // the player's own, and another file's temporary.
+    const QStringList stale = {"VELDRIN.INI.verbagora-tmp-a1b2c3d4e5f6",
+                               "veldrin.ini.verbagora-tmp-000000ffffff"};
+    const QStringList kept = {"VELDRIN.INI.backup1", "VELDRIN.INI.ab-c12",
+                              "VELDRIN.INIx123456",  "VELDRIN.INI.a1B2c3",
+                              "veldrin.ini.ZZZZZZ",  "SLESSICO.1.verbagora-tmp-a1b2c3d4e5f6"};
     for (const QString& name : stale + kept) {
         folder.write(name, "partial");
         age(name, 3600);
     }
     // One written after this run started belongs to a rewrite still going on.
-    folder.write("VELDRIN.INI.Recent", "partial");
+    folder.write("VELDRIN.INI.verbagora-tmp-00000000beef", "partial");
     timespec start{};
     clock_gettime(CLOCK_REALTIME, &start);
     start.tv_sec -= 60;
     platform::setProgramStart(start);
 
     platform::rewriteFile("VELDRIN.INI", "new\r\n");
-    QStringList expected = kept + QStringList{"VELDRIN.INI", "VELDRIN.INI.Recent"};
+    QStringList expected =
+        kept + QStringList{"VELDRIN.INI", "VELDRIN.INI.verbagora-tmp-00000000beef"};
     expected.sort();
     EXPECT_EQ(entries(), expected);
 
