@@ -116,7 +116,8 @@ void Form4::creaControlli() {
         w->installEventFilter(this);
     }
     Label2->installEventFilter(this);
-    // Enter, as Space, presses "Chiudi" when it has the focus.
+    // It opens with the focus on "Chiudi", and Enter, as Space, presses it.
+    Command1->setFocus();
     platform::enterPressesFocusedButton(this);
 }
 

@@ -95,15 +95,20 @@ protected:
         return recordMostrato;
     }
 
-    // The window `w` made the active window, then the focus moved onto
-    // `control` by Tab from the control that has it, as the player does.
-    static void fuocoCon(QWidget* w, QWidget* control) {
+    // The window `w` made the active window, as the player's click does.
+    static void attiva(QWidget* w) {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         // The offscreen platform keeps a window that hid while active its
         // focus window, so showing it again activates nothing there.
         if (QApplication::activeWindow() != w)
             QApplication::setActiveWindow(w);
+    }
+
+    // The window `w` made the active window, then the focus moved onto
+    // `control` by Tab from the control that has it, as the player does.
+    static void fuocoCon(QWidget* w, QWidget* control) {
+        attiva(w);
         for (int i = 0; i < 10 && QApplication::focusWidget() != control; ++i) {
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -225,19 +225,29 @@ TEST_F(Form4Test, EnterPressesChiudiWhenItHasTheFocus) {
     s().punteggio = 1200;
     struct Caso {
         const char* nome;
-        QWidget* (*controllo)(Form4&);
+        // The controls the focus moves to by Tab, in turn.
+        std::vector<QWidget*> (*percorso)(Form4&);
         bool chiude;
     };
     const Caso casi[] = {
-        {"the list", [](Form4& f) -> QWidget* { return f.List1; }, false},
-        {"the note box", [](Form4& f) -> QWidget* { return f.Text1; }, false},
-        {"Chiudi", [](Form4& f) -> QWidget* { return f.Command1; }, true},
+        {"Chiudi, as it opens", [](Form4&) { return std::vector<QWidget*>{}; }, true},
+        {"the list", [](Form4& f) { return std::vector<QWidget*>{f.List1}; }, false},
+        {"the note box", [](Form4& f) { return std::vector<QWidget*>{f.Text1}; }, false},
+        {"Chiudi, back from the e-mail box",
+         [](Form4& f) {
+             return std::vector<QWidget*>{f.Text2, f.Command1};
+         },
+         true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Form4& f = vista();
         ASSERT_TRUE(f.Text1->isEnabled());
-        fuocoCon(&f, c.controllo(f));
+        // It opens with the focus on "Chiudi", as the time-up window on "OK".
+        attiva(&f);
+        EXPECT_EQ(QApplication::focusWidget(), f.Command1);
+        for (QWidget* w : c.percorso(f))
+            fuocoCon(&f, w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         if (c.chiude) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return app->record() == nullptr; }, 5000));
