@@ -13,6 +13,7 @@
 #include "shared/dictionary_index.h"
 #include "shared/options.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -147,10 +148,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // The box was left for the menu bar, and the focus goes on from there
         // to another control of this window (a list clicked after Alt): that
         // leaves the box. The menu bar handing the focus back to the box, a
-        // menu opening or another window is not.
+        // click back into the box itself, a menu opening or another window
+        // is not. The focus has already reached its new widget here.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
-            motivo != Qt::MenuBarFocusReason) {
+            motivo != Qt::MenuBarFocusReason && QApplication::focusWidget() != Text1) {
             nomeAlMenu_ = false;
             platform::guarded([&] { Text1_LostFocus(); });
         }

@@ -9,6 +9,7 @@
 #include "platform/names.h"
 #include "platform/ui/design.h"
 #include "platform/ui/handlers.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/menu_style.h"
 #include "shared/options.h"
 
@@ -238,6 +239,10 @@ void Form1::creaMenu() {
     separatore(pi, QStringLiteral("MenuMeno2"));
     MenuInfo = voce(pi, QStringLiteral("&Informazioni su 'Il Verbagora' ..."),
                     QStringLiteral("MenuInfo"), QKeySequence(Qt::Key_F4));
+
+    // Shared access keys move the highlight, "?" is typed with Shift, and a
+    // click on the window ends the menu bar's hold of the keyboard.
+    platform::applyMenuKeys(this);
 }
 
 void Form1::collegaGestori() {

@@ -99,11 +99,16 @@ TEST_F(NameBoxTest, ClickingAFoundWordListAfterTypingUpperCasesAndSaves) {
 // The menu bar reached from the keyboard while the name box has the focus:
 // that is not leaving the box, so nothing is upper-cased or saved on the way;
 // a command chosen there saves the name as typed. The focus going on from
-// the menu bar to another control does leave the box.
+// the menu bar to another control does leave the box; a click back into the
+// box, or on the window's background, is not leaving it, and the menu bar
+// lets go of the keyboard.
+enum class Clic { nessuno, lista, casella, sfondo };
+
 struct CasoTastiera {
     const char* nome;
     std::vector<Qt::Key> tasti; // after the name is typed
-    bool poiLista;              // then a click on the player's found-word list
+    Clic clic;                  // then a click, with the menu bar holding the keyboard
+    const char* poiTesto;       // then typed where the keyboard is
     const char* testoAtteso;
     QByteArray rigaAttesa; // the settings file's name line, empty for no file
     bool spessoreLarga;    // the keys chose the widest path
@@ -116,16 +121,20 @@ class NameBoxMenuBarTest : public NameBoxTest,
 TEST_P(NameBoxMenuBarTest, TheMenuBarTakingTheFocusIsNotLeavingTheBox) {
     const CasoTastiera& caso = GetParam();
     game::Form1& f = mostra();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.Text1->setFocus();
     f.Text1->clear();
     QTest::keyClicks(f.Text1, QStringLiteral("pippo"));
     ASSERT_EQ(QApplication::focusWidget(), f.Text1);
-    for (const Qt::Key tasto : caso.tasti) {
-        // Each key goes where the keyboard would send it: the open menu, or
-        // the widget with the focus.
+    // Each key goes where the keyboard would send it: the open menu, or the
+    // widget with the focus.
+    auto tastiera = [] {
         QWidget* dove = QApplication::activePopupWidget();
-        if (!dove)
-            dove = QApplication::focusWidget();
+        return dove ? dove : QApplication::focusWidget();
+    };
+    for (const Qt::Key tasto : caso.tasti) {
+        QWidget* dove = tastiera();
         ASSERT_NE(dove, nullptr);
         if (tasto == Qt::Key_Alt) {
             QTest::keyPress(dove, tasto);
@@ -135,11 +144,32 @@ TEST_P(NameBoxMenuBarTest, TheMenuBarTakingTheFocusIsNotLeavingTheBox) {
         }
         pump();
     }
-    if (caso.poiLista) {
+    if (caso.clic != Clic::nessuno) {
         ASSERT_EQ(QApplication::focusWidget(), f.menuBar());
-        QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        switch (caso.clic) {
+        case Clic::lista:
+            QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        case Clic::casella:
+            QTest::mouseClick(f.Text1, Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        default:
+            // The top right corner of the window, where no control lies.
+            QTest::mouseClick(f.client, Qt::LeftButton, {}, QPoint(f.client->width() - 3, 3));
+            break;
+        }
+        pump();
+        EXPECT_EQ(QApplication::focusWidget(), caso.clic == Clic::lista
+                                                   ? static_cast<QWidget*>(f.List1)
+                                                   : static_cast<QWidget*>(f.Text1));
+    }
+    for (const char* c = caso.poiTesto; *c; ++c) {
+        QWidget* dove = tastiera();
+        ASSERT_NE(dove, nullptr);
+        QTest::keyClick(dove, *c);
         pump();
     }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(f.Text1->text(), QLatin1String(caso.testoAtteso));
     EXPECT_EQ(f.menuL3->isChecked(), caso.spessoreLarga);
     if (caso.rigaAttesa.isEmpty())
@@ -151,24 +181,36 @@ TEST_P(NameBoxMenuBarTest, TheMenuBarTakingTheFocusIsNotLeavingTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, NameBoxMenuBarTest,
     ::testing::Values(
-        CasoTastiera{"altAlone", {Qt::Key_Alt}, false, "pippo", {}, false},
-        CasoTastiera{"altThenEscape", {Qt::Key_Alt, Qt::Key_Escape}, false, "pippo", {}, false},
+        CasoTastiera{"altAlone", {Qt::Key_Alt}, Clic::nessuno, "", "pippo", {}, false},
+        CasoTastiera{
+            "altThenEscape", {Qt::Key_Alt, Qt::Key_Escape}, Clic::nessuno, "", "pippo", {}, false},
         // The ticked language's item does nothing.
         CasoTastiera{"theTickedLanguage",
-                     {Qt::Key_Alt, Qt::Key_O, Qt::Key_L, Qt::Key_I},
-                     false,
+                     {Qt::Key_Alt, Qt::Key_O, Qt::Key_L, Qt::Key_Return, Qt::Key_I},
+                     Clic::nessuno,
+                     "",
                      "pippo",
                      {},
                      false},
         // Opzioni > Spessore linea > Larga.
         CasoTastiera{"aThicknessFromTheKeyboard",
-                     {Qt::Key_Alt, Qt::Key_O, Qt::Key_P, Qt::Key_L},
-                     false,
+                     {Qt::Key_Alt, Qt::Key_O, Qt::Key_P, Qt::Key_Return, Qt::Key_L},
+                     Clic::nessuno,
+                     "",
                      "pippo",
                      "Giocatore1=pippo",
                      true},
+        CasoTastiera{"altThenAFoundWordList",
+                     {Qt::Key_Alt},
+                     Clic::lista,
+                     "",
+                     "PIPPO",
+                     "Giocatore1=PIPPO",
+                     false},
+        CasoTastiera{"altThenTheNameBox", {Qt::Key_Alt}, Clic::casella, "", "pippo", {}, false},
+        // The letters typed then go into the box, and open no menu.
         CasoTastiera{
-            "altThenAFoundWordList", {Qt::Key_Alt}, true, "PIPPO", "Giocatore1=PIPPO", false}),
+            "altThenTheBackground", {Qt::Key_Alt}, Clic::sfondo, "of", "pippoof", {}, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
