@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 
 namespace game {
 
@@ -28,9 +29,11 @@ void Form1::Form_Load() {
     platform::setProgramFolder(app_.cartellaProgramma);
     for (const shared::Lingua& l : shared::kLingue)
         s.alfabeti(l.numero) = l.alfabeto;
-    // Top left corner, 640 x 470 outside; the frame is known once shown.
+    // The top left corner, frame included, and 640 x 470 outside: until
+    // the frame is known the client area takes the whole size.
     move(0, 0);
-    resize(640, 470);
+    resize(kMisuraEsterna);
+    misuraEsternaDaFare_ = true;
     LanciaDadi(false);
     spostaColonna();
 
@@ -193,13 +196,30 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Start-up asks for an outer size of 640 x 470, but the frame is known
-    // only once the window manager has framed the window. Only that start-up
-    // size is corrected: a window the player has resized keeps its size when
-    // it comes back from the taskbar. A frame may be a title bar alone.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (size() == QSize(640, 470) && (frame.width() > 0 || frame.height() > 0))
-        resize(640 - frame.width(), 470 - frame.height());
+    misuraEsterna();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    misuraEsterna();
+}
+
+void Form1::misuraEsterna() {
+    // The outer size of start-up takes the frame in: the client area gets
+    // what the frame leaves of it. The frame is known only once the window
+    // manager has framed the window, after the first show, and the window
+    // then moves into its frame. Done once, and only to the size start-up
+    // gave: a window the player has resized keeps its size, also when it
+    // comes back from the taskbar. A frame may be a title bar alone.
+    if (!misuraEsternaDaFare_ ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize cornice = frameGeometry().size() - geometry().size();
+    if (cornice.isNull())
+        return;
+    misuraEsternaDaFare_ = false;
+    if (size() == kMisuraEsterna)
+        resize(kMisuraEsterna - cornice);
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 #include <array>
 
@@ -168,6 +169,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -189,12 +191,18 @@ private:
     void sceltaSpessore(int indice);
     void riavvioAnnunciato();
     void apriEditor(void (Applicazione::*mostra)());
+    // Gives the window the outer size of start-up once its frame is known.
+    void misuraEsterna();
 
     Applicazione& app_;
     QProxyStyle* stileMenu_ = nullptr;
     // The name box gave the focus to the menu bar (Alt) and has not had it
     // back: the name is saved when the focus moves on to another control.
     bool nomeAlMenu_ = false;
+    // The window's size at start-up, its frame included.
+    static constexpr QSize kMisuraEsterna{640, 470};
+    // Start-up has sized the window and its frame is not known yet.
+    bool misuraEsternaDaFare_ = false;
 };
 
 } // namespace game
