@@ -31,7 +31,6 @@ public:
     const QPixmap& picture() const { return picture_; }
     Linea line1;
     Linea line2;
-    void ridisegna() { update(); }
 
 signals:
     // The press (button code 1 left, 2 right, 4 middle) and the typed key.
