@@ -19,7 +19,9 @@ done
 
 wm_pid=""
 trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
-openbox >"$work/openbox.log" 2>&1 &
+# Its cache and settings stay in the scenario's own folder.
+XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" openbox --sm-disable \
+  >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
