@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The end of a game with a record: a 60-second game in which the player
 # scores above 1000, the time-up window with the outcome and its history
-# row, "&OK", the high-score window with the record in row 1 and in
-# "velDrin.HIS", "&Chiudi", and the next game running without a new
-# announcement.
+# row, Return on "&OK", which has the focus, the high-score window with the
+# record in row 1 and in "velDrin.HIS", Return on "&Chiudi", which has the
+# focus, and the next game running without a new announcement; there the
+# table from the menu, closed by the access key of "&Chiudi"; at the end of
+# that game, below the record threshold, the time-up window again, left by
+# the access key of "&OK", and the game after it running.
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 
@@ -70,8 +73,9 @@ sleep 1
 row="$(pixel "$timeup" 44 80)"
 [ -n "$row" ] && [ "$row" != "FFFFFF" ] || fail "no selected history row ($row)"
 echo "ok: time-up window"
-keys_to "$timeup" alt+o
-wait_gone "Il Verbagora - Tempo scaduto" 10 || fail "\"&OK\" did not close the time-up window"
+# "&OK" has the focus: Return presses it.
+keys_to "$timeup" Return
+wait_gone "Il Verbagora - Tempo scaduto" 10 || fail "Return did not press \"&OK\""
 
 table="$(wait_window "Il Verbagora - Hiscores Table" 30)" || fail "no high-score window"
 his="$folder/velDrin.HIS"
@@ -81,12 +85,31 @@ first="$(head -n 1 "$his" | tr -d '\r')"
 [ "${BASH_REMATCH[1]}" -gt 1000 ] || fail "the record of line 1 is ${BASH_REMATCH[1]}"
 [ "$(wc -l <"$his")" -eq 50 ] || fail "velDrin.HIS does not hold 50 lines"
 echo "ok: record ${BASH_REMATCH[1]} in line 1 of velDrin.HIS"
-keys_to "$table" alt+c
-wait_gone "Il Verbagora - Hiscores Table" 10 || fail "\"&Chiudi\" did not close the high-score window"
+# "&Chiudi" has the focus: Return presses it.
+keys_to "$table" Return
+wait_gone "Il Verbagora - Hiscores Table" 10 || fail "Return did not press \"&Chiudi\""
+echo "ok: Return on \"&Chiudi\""
 
 # The next game runs at once: a word scores, and no start notice came.
 score_words 1 || fail "no word accepted in the next game"
 [ -z "$(find_window "Il Verbagora - Inizio partita")" ] || fail "the next game was announced"
 echo "ok: the next game runs"
+
+# The table from the menu, beside the running game, and its access key.
+keys_to "$main" F5
+table="$(wait_window "Il Verbagora - Hiscores Table" 10)" || fail "F5 showed no high-score window"
+keys_to "$table" alt+c
+wait_gone "Il Verbagora - Hiscores Table" 10 || fail "\"&Chiudi\" did not close the high-score window"
+echo "ok: the table from the menu"
+
+# The second game ends below the record threshold: the time-up window
+# again, its access key, and the next game.
+timeup="$(wait_window "Il Verbagora - Tempo scaduto" 90)" || fail "no time-up window for the second game"
+sleep 1
+keys_to "$timeup" alt+o
+wait_gone "Il Verbagora - Tempo scaduto" 10 || fail "\"&OK\" did not close the time-up window"
+score_words 1 || fail "no word accepted in the third game"
+[ -z "$(find_window "Il Verbagora - Inizio partita")" ] || fail "the third game was announced"
+echo "ok: \"&OK\", and the third game runs"
 stop_game
 echo "PASS"
