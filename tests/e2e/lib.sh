@@ -87,16 +87,22 @@ wait_file_text() {
 
 # Clicks at (x, y) relative to the window's top-left corner.
 click_in() {
-  local id="$1" x="$2" y="$3"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove --sync "$((X + x))" "$((Y + y))" click 1
+  move_in "$@"
+  xdotool click 1
 }
 
 # Moves the pointer to (x, y) relative to the window's top-left corner.
 move_in() {
   local id="$1" x="$2" y="$3"
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove --sync "$((X + x))" "$((Y + y))"
+  local to_x="$((X + x))" to_y="$((Y + y))"
+  # --sync waits for the pointer to move, which it never does when it is
+  # there already.
+  eval "$(xdotool getmouselocation --shell | sed 's/^/pointer_/')"
+  if [ "$pointer_X" = "$to_x" ] && [ "$pointer_Y" = "$to_y" ]; then
+    return 0
+  fi
+  xdotool mousemove --sync "$to_x" "$to_y"
 }
 
 # Sends keys to a window (it gets the focus first).
