@@ -1,6 +1,5 @@
 #include "opponent/walk.h"
 
-#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/yield.h"
@@ -21,9 +20,10 @@ class Guardia {
 public:
     explicit Guardia(StatoAvversario& stato) : stato_(stato), numero_(++stato.tentativo) {
         stato_.inCorso = true;
-        stato_.chiusure = platform::closeAllCount();
+        ++stato_.annidati;
     }
     ~Guardia() {
+        --stato_.annidati;
         if (!sostituito())
             stato_.inCorso = false;
     }
@@ -52,10 +52,11 @@ void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra) 
 void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
                const Ricerca& cerca) {
     // The attempt lives in shared variables and the lookup in one fixed file
-    // number: a second attempt inside a yield would disturb the first. Once
-    // every file has been closed the waiting attempt can only end, so the
-    // opponent goes on with a fresh one.
-    if (stato.inCorso && stato.chiusure == platform::closeAllCount())
+    // number, so only one attempt is live at a time: a tick that finds one
+    // waiting in a yield takes the walk over, and the fresh lookup closes the
+    // waiting one's file, whose next read then ends it. The lookup's own
+    // message stays alone: a fresh attempt would open another inside it.
+    if (shared::avvisoDizionarioAperto() || stato.annidati >= kMaxTentativiAnnidati)
         return;
     Guardia guardia(stato);
     const qint32 partita = finestra.partita();
@@ -88,16 +89,16 @@ void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
         if (n < 3)
             continue;
 
-        // The lookup opens its file afresh: an earlier close of every file,
-        // one this attempt survived, no longer concerns it.
-        stato.chiusure = platform::closeAllCount();
-        const shared::EsitoRicerca esito = cerca(s, s.parolaCPU);
+        // The candidate is this attempt's own: a fresh attempt started in
+        // the lookup's yield writes the walk's variables.
+        const QString parola = s.parolaCPU;
+        const shared::EsitoRicerca esito = cerca(s, parola);
         // A board dealt meanwhile belongs to another game; a fresh attempt
         // has taken over the walk.
         if (finestra.partita() != partita || guardia.sostituito())
             return;
         if (esito == shared::EsitoRicerca::Trovata) {
-            const QString minuscola = s.parolaCPU.toLower();
+            const QString minuscola = parola.toLower();
             if (finestra.paroleGiocatoreContiene(minuscola) ||
                 finestra.paroleAvversarioContiene(minuscola))
                 return;
@@ -117,7 +118,7 @@ void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
             // Not found, or no dictionary to look in.
             if (stato.scartate < std::numeric_limits<qint32>::max())
                 ++stato.scartate;
-            finestra.mostraScartate(platform::str(stato.scartate) + QLatin1Char(' ') + s.parolaCPU);
+            finestra.mostraScartate(platform::str(stato.scartate) + QLatin1Char(' ') + parola);
         }
     }
 }

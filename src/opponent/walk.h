@@ -36,26 +36,31 @@ public:
     virtual qint32 partita() const = 0;
 };
 
+// The deepest attempts nest, one inside another's yield: a tick that finds
+// this many attempts waiting plays nothing, so ticks that keep coming inside
+// yields cannot grow the stack without end.
+constexpr int kMaxTentativiAnnidati = 8;
+
 // The opponent's variables; they outlive every attempt.
 struct StatoAvversario {
-    qint16 direzione = 0; // the direction drawn last, 1..8
-    qint32 scartate = 0;  // candidates rejected since program start
-    bool inCorso = false; // an attempt is running, perhaps waiting in a yield
-    // The number of the latest attempt, and platform::closeAllCount() when it
-    // started: a change of the count means its files were closed under it.
-    quint64 tentativo = 0;
-    quint64 chiusure = 0;
+    qint16 direzione = 0;  // the direction drawn last, 1..8
+    qint32 scartate = 0;   // candidates rejected since program start
+    bool inCorso = false;  // a live attempt is running, perhaps waiting in a yield
+    quint64 tentativo = 0; // the number of the latest attempt
+    int annidati = 0;      // attempts on the stack, the replaced ones included
 };
 
 // The lookup of a candidate: CercaParola, or a stand-in in tests.
 using Ricerca = std::function<shared::EsitoRicerca(shared::Veldrin1&, const QString&)>;
 
 // One attempt. A tick that arrives while an earlier attempt waits in a yield
-// does nothing, unless every file has been closed since that attempt began
-// (the player submitted a word): then the tick starts a fresh attempt, and the
-// earlier one, when it resumes, ends without counting anything (a word it
-// listed before still gets its points). An attempt during which a new board
-// is dealt is dropped without scoring or counting anything further.
+// (under a message box, the acceptance dialog, the player's word check)
+// plays a fresh attempt; the earlier one, when it resumes, ends without
+// counting anything (a word it listed before still gets its points) and
+// leaves the walk's variables to the fresh one. A tick plays nothing while
+// the lookup's own message about a missing dictionary is open. An attempt
+// during which a new board is dealt is dropped without scoring or counting
+// anything further.
 void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra);
 void tentativo(shared::Veldrin1& s, StatoAvversario& stato, Finestra& finestra,
                const Ricerca& cerca);

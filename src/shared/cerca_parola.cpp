@@ -41,11 +41,23 @@ bool cercaNelBlocco(const Veldrin1& s, const QByteArray& parola) {
     return false;
 }
 
+bool avvisoAperto = false;
+
 } // namespace
+
+bool avvisoDizionarioAperto() {
+    return avvisoAperto;
+}
 
 EsitoRicerca CercaParola(Veldrin1& s, const QString& parola) {
     const QString nome = nomeDizionario(s.lingua);
     if (!platform::fileExists(nome)) {
+        // The message box runs the event loop until the player closes it.
+        struct Aperto {
+            const bool prima = avvisoAperto;
+            Aperto() { avvisoAperto = true; }
+            ~Aperto() { avvisoAperto = prima; }
+        } aperto;
         platform::messages().show(messaggioDizionarioMancante(s.lingua));
         return EsitoRicerca::SenzaDizionario;
     }

@@ -25,4 +25,7 @@ enum class EsitoRicerca {
 // other than 52 and 55 reach the caller.
 EsitoRicerca CercaParola(Veldrin1& s, const QString& parola);
 
+// Whether a lookup is showing its message about a missing dictionary.
+bool avvisoDizionarioAperto();
+
 } // namespace shared

@@ -321,60 +321,27 @@ TEST_F(WalkTest, MissingDictionaryCountsEveryCandidateAsRejected) {
     EXPECT_EQ(finestra.label8, QStringLiteral(" %1 %2").arg(candidati).arg(s.parolaCPU));
 }
 
-// A tick that arrives while the attempt waits does nothing at all: it draws
-// no number, looks nothing up and leaves the walk's variables alone.
-TEST_F(WalkTest, ATickDuringAnAttemptDoesNothing) {
-    tavola(s, kLettereDiverse);
-    seme(5);
-    tentativo(s, stato, finestra, registra());
-    const QString indisturbata = s.parolaCPU;
-    ASSERT_GE(indisturbata.size(), 3) << "choose another seed";
-    const QStringList cercateIndisturbate = cercate;
-
-    cercate.clear();
-    int annidate = 0;
-    const auto interna = registra();
-    const opponent::Ricerca cerca = [&](shared::Veldrin1& st, const QString& parola) {
-        cercate << parola;
-        const QString primaParola = st.parolaCPU;
-        const qint16 primaDado = st.dadoCPU;
-        ++annidate;
-        tentativo(st, stato, finestra, interna);
-        EXPECT_EQ(st.parolaCPU, primaParola);
-        EXPECT_EQ(st.dadoCPU, primaDado);
-        return EsitoRicerca::Assente;
-    };
-    // The same ticks come in the yield after a listed word.
-    platform::setYieldHook([&] { tentativo(s, stato, finestra, interna); });
-    seme(5);
-    tentativo(s, stato, finestra, cerca);
-    EXPECT_EQ(s.parolaCPU, indisturbata);
-    EXPECT_EQ(cercate, cercateIndisturbate);
-    EXPECT_EQ(annidate, cercate.size());
-    EXPECT_FALSE(stato.inCorso);
-
-    // Once the attempt is over the next tick runs.
-    cercate.clear();
-    tentativo(s, stato, finestra, registra({{s.parolaCPU.left(3), EsitoRicerca::Trovata}}));
-    EXPECT_FALSE(cercate.isEmpty());
-}
-
-// The player's submission closes every file while an attempt waits in a
-// yield, and the opponent's timer goes on ticking (the acceptance dialog is
-// open). Each tick then plays a fresh attempt; the waiting attempt, when it
-// resumes, counts, lists and walks no further, whatever its lookup answers.
-TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
+// A tick that arrives while an attempt waits in a yield (a message box or
+// the acceptance dialog runs the event loop there, or the player's
+// submission has closed every file) plays a fresh attempt. The waiting
+// attempt, when it resumes, counts, lists and walks no further, whatever its
+// lookup answers, and leaves the walk's variables to the fresh attempts; a
+// word it listed before the yield still gets its points.
+TEST_F(WalkTest, TicksWhileAnAttemptWaitsPlayFreshAttempts) {
     tavola(s, kLettereDiverse);
     struct Caso {
         const char* nome;
         bool nelYieldDopoLaLista; // else in the lookup's yield
+        bool chiudeTutto;         // the player's submission, else a box
         EsitoRicerca risposta;    // of the waiting lookup when it resumes
         qint32 punti;             // of the waiting attempt's listed word
     } casi[] = {
-        {"lookup interrupted", false, EsitoRicerca::Interrotta, 0},
-        {"lookup absent", false, EsitoRicerca::Assente, 0},
-        {"lookup found", false, EsitoRicerca::Trovata, 0},
-        {"after listing a word", true, EsitoRicerca::Trovata, 180},
+        {"box, lookup interrupted", false, false, EsitoRicerca::Interrotta, 0},
+        {"box, lookup absent", false, false, EsitoRicerca::Assente, 0},
+        {"box, lookup found", false, false, EsitoRicerca::Trovata, 0},
+        {"submission, lookup interrupted", false, true, EsitoRicerca::Interrotta, 0},
+        {"box after listing a word", true, false, EsitoRicerca::Trovata, 180},
+        {"submission after listing a word", true, true, EsitoRicerca::Trovata, 180},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -382,19 +349,10 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
         stato = {};
         finestra = {};
         cercate.clear();
-        // The fresh attempts: every candidate rejected; a tick inside one of
-        // their lookups finds a healthy attempt running and does nothing.
+        // The fresh attempts: every candidate rejected.
         QStringList fresche;
-        int annidateNellaFresca = 0;
-        const opponent::Ricerca fresca = [&](shared::Veldrin1& st, const QString& parola) {
+        const opponent::Ricerca fresca = [&](shared::Veldrin1&, const QString& parola) {
             fresche << parola;
-            const qsizetype prima = fresche.size();
-            tentativo(st, stato, finestra, [&](shared::Veldrin1&, const QString& p) {
-                fresche << p;
-                return EsitoRicerca::Assente;
-            });
-            ++annidateNellaFresca;
-            EXPECT_EQ(fresche.size(), prima);
             return EsitoRicerca::Assente;
         };
         // What the fresh attempts leave behind.
@@ -402,28 +360,31 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
         QStringList list2Dopo;
         QString label8Dopo;
         QString parolaDopo;
+        qint16 dadoDopo = -1;
         bool inviata = false;
-        const auto invia = [&] {
+        const auto ticchetta = [&] {
             inviata = true;
-            platform::closeAll();
+            if (caso.chiudeTutto)
+                platform::closeAll();
             for (int tick = 0; tick < 5; ++tick)
                 tentativo(s, stato, finestra, fresca);
             dopo = stato;
             list2Dopo = finestra.list2;
             label8Dopo = finestra.label8;
             parolaDopo = s.parolaCPU;
+            dadoDopo = s.dadoCPU;
         };
         const opponent::Ricerca attesa = [&](shared::Veldrin1&, const QString& parola) {
             cercate << parola;
             if (caso.nelYieldDopoLaLista)
                 return EsitoRicerca::Trovata;
             if (!inviata)
-                invia();
+                ticchetta();
             return caso.risposta;
         };
         platform::setYieldHook([&] {
             if (caso.nelYieldDopoLaLista && !inviata)
-                invia();
+                ticchetta();
         });
         seme(5);
         tentativo(s, stato, finestra, attesa);
@@ -431,69 +392,112 @@ TEST_F(WalkTest, TicksAfterEveryFileWasClosedPlayFreshAttempts) {
 
         ASSERT_TRUE(inviata);
         EXPECT_EQ(cercate.size(), 1); // the waiting attempt looked up nothing more
-        EXPECT_GE(fresche.size(), 5);
-        EXPECT_EQ(annidateNellaFresca, fresche.size());
+        EXPECT_EQ(dopo.tentativo, 6u);
+        ASSERT_GE(fresche.size(), 5);
         EXPECT_EQ(stato.scartate, fresche.size());
         EXPECT_EQ(stato.scartate, dopo.scartate);
         EXPECT_EQ(finestra.label8, label8Dopo);
+        EXPECT_TRUE(finestra.label8.endsWith(QLatin1Char(' ') + fresche.last()));
         EXPECT_EQ(finestra.list2, list2Dopo);
         EXPECT_EQ(finestra.list2.size(), caso.nelYieldDopoLaLista ? 1 : 0);
         EXPECT_EQ(s.parolaCPU, parolaDopo);
+        EXPECT_EQ(s.dadoCPU, dadoDopo);
         EXPECT_EQ(s.punteggioCPU, caso.punti);
         EXPECT_EQ(finestra.label11, QString::number(caso.punti));
+        EXPECT_FALSE(stato.inCorso);
+        EXPECT_EQ(stato.annidati, 0);
+    }
+}
+
+// Ticks that keep coming inside the yields of the fresh attempts nest them
+// one inside another only so deep; at that depth the attempt walks on to
+// its end, and every attempt beneath it then ends.
+TEST_F(WalkTest, AttemptsNestOnlySoDeep) {
+    tavola(s, kLettereDiverse);
+    int attive = 0;
+    int massimo = 0;
+    opponent::Ricerca annidante;
+    annidante = [&](shared::Veldrin1& st, const QString&) {
+        ++attive;
+        massimo = std::max(massimo, attive);
+        // A bound of the test's own, far beyond the walk's.
+        if (attive < 10 * opponent::kMaxTentativiAnnidati)
+            tentativo(st, stato, finestra, annidante);
+        --attive;
+        return EsitoRicerca::Assente;
+    };
+    for (quint64 valore = 1; valore <= 20; ++valore) {
+        seme(valore);
+        massimo = 0;
+        tentativo(s, stato, finestra, annidante);
+        if (s.parolaCPU.size() < 3)
+            continue;
+        EXPECT_EQ(massimo, opponent::kMaxTentativiAnnidati) << "seed " << valore;
+        EXPECT_EQ(stato.annidati, 0);
         EXPECT_FALSE(stato.inCorso);
     }
 }
 
-// The same with the real lookup: the submission comes in the yield before
-// its first record read; the fresh attempts find and score the word, the
-// waiting lookup then finds its file closed.
+// The same with the real lookup, the ticks coming in the yield before its
+// first record read: the fresh attempts find and score the word, and the
+// waiting lookup, whose file the player's submission or the fresh lookups
+// closed, answers that it was interrupted.
 TEST_F(WalkTest, TheWaitingLookupLosesItsFileAndTheFreshAttemptsScore) {
     ProgramFolder cartella;
     dizionarioDiTre(cartella);
-    bool inviata = false;
-    StatoAvversario dopo;
-    QStringList list2Dopo;
-    platform::setYieldHook([&] {
-        if (inviata)
-            return;
-        inviata = true;
-        platform::closeAll();
-        for (int tick = 0; tick < 3; ++tick)
-            tentativo(s, stato, finestra);
-        dopo = stato;
-        list2Dopo = finestra.list2;
-    });
-    seme(3);
-    tentativo(s, stato, finestra);
-    platform::setYieldHook({});
+    struct Caso {
+        const char* nome;
+        bool chiudeTutto; // the player's submission, else a box
+    } casi[] = {{"submission", true}, {"box", false}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        s.punteggioCPU = 0;
+        stato = {};
+        finestra = {};
+        bool inviata = false;
+        StatoAvversario dopo;
+        QStringList list2Dopo;
+        QList<EsitoRicerca> risposte; // of the waiting attempt's lookups
+        const opponent::Ricerca attesa = [&](shared::Veldrin1& st, const QString& parola) {
+            const EsitoRicerca esito = shared::CercaParola(st, parola);
+            risposte << esito;
+            return esito;
+        };
+        platform::setYieldHook([&] {
+            if (inviata)
+                return;
+            inviata = true;
+            if (caso.chiudeTutto)
+                platform::closeAll();
+            for (int tick = 0; tick < 3; ++tick)
+                tentativo(s, stato, finestra);
+            dopo = stato;
+            list2Dopo = finestra.list2;
+        });
+        seme(3);
+        tentativo(s, stato, finestra, attesa);
+        platform::setYieldHook({});
 
-    ASSERT_TRUE(inviata);
-    EXPECT_EQ(finestra.list2, QStringList{"aaa"});
-    EXPECT_EQ(list2Dopo, finestra.list2);
-    EXPECT_EQ(s.punteggioCPU, 180);
-    EXPECT_GT(stato.scartate, 0); // the longer prefixes of the fresh walks
-    EXPECT_EQ(stato.scartate, dopo.scartate);
-    EXPECT_FALSE(stato.inCorso);
-    EXPECT_FALSE(platform::isOpen(shared::kFileCercaParola));
+        ASSERT_TRUE(inviata);
+        EXPECT_EQ(risposte, QList<EsitoRicerca>{EsitoRicerca::Interrotta});
+        EXPECT_EQ(finestra.list2, QStringList{"aaa"});
+        EXPECT_EQ(list2Dopo, finestra.list2);
+        EXPECT_EQ(s.punteggioCPU, 180);
+        EXPECT_GT(stato.scartate, 0); // the longer prefixes of the fresh walks
+        EXPECT_EQ(stato.scartate, dopo.scartate);
+        EXPECT_FALSE(stato.inCorso);
+        EXPECT_FALSE(platform::isOpen(shared::kFileCercaParola));
+    }
 }
 
 // An attempt that outlives a close of every file (no tick came meanwhile)
-// goes on walking, and it holds its files again: a tick inside its next
-// lookup does nothing.
+// goes on walking: its next lookup opens its file again.
 TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
     tavola(s, QString(25, QLatin1Char('A')));
     bool chiuse = false;
-    int annidate = 0;
-    const opponent::Ricerca cerca = [&](shared::Veldrin1& st, const QString& parola) {
+    const opponent::Ricerca cerca = [&](shared::Veldrin1&, const QString& parola) {
         cercate << parola;
-        if (parola.size() == 3)
-            return EsitoRicerca::Trovata;
-        const QString primaParola = st.parolaCPU;
-        ++annidate;
-        tentativo(st, stato, finestra, registra());
-        EXPECT_EQ(st.parolaCPU, primaParola);
-        return EsitoRicerca::Assente;
+        return parola.size() == 3 ? EsitoRicerca::Trovata : EsitoRicerca::Assente;
     };
     // The yield after the listed word.
     platform::setYieldHook([&] {
@@ -509,7 +513,6 @@ TEST_F(WalkTest, AnAttemptThatSurvivesACloseOfEveryFileGoesOn) {
     ASSERT_TRUE(chiuse);
     EXPECT_EQ(s.parolaCPU.size(), 10);
     EXPECT_EQ(cercate.size(), 8);
-    EXPECT_EQ(annidate, 7);
     EXPECT_EQ(finestra.list2, QStringList{"aaa"});
     EXPECT_EQ(s.punteggioCPU, 180);
     EXPECT_EQ(stato.scartate, 7);

@@ -4,13 +4,16 @@
 #include "game/ui/form6.h"
 #include "platform/names.h"
 #include "shared/board.h"
+#include "shared/cerca_parola.h"
 #include "shared/score.h"
 #include "support/ui/game_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -112,6 +115,9 @@ enum class Invio { Subito, NelYieldDellaRicerca, NelYieldDopoLaLista };
 struct CasoDialogo {
     const char* nome;
     Invio invio;
+    // The dialog is answered from inside the lookup of an attempt that
+    // started under it, else at the dialog's own level.
+    bool rispostaNelTentativo = false;
     friend void PrintTo(const CasoDialogo& c, std::ostream* os) { *os << c.nome; }
 };
 
@@ -123,7 +129,8 @@ class OpponentDuringTheDialogTest : public OpponentWindowTest,
 // Timer2 goes on ticking and the opponent goes on deciding candidates while
 // the dialog is open, and the attempt that waited underneath adds nothing
 // once it resumes. The attempts come from the real timer: a tick whose
-// attempt waits under the dialog must not keep the next ticks away.
+// attempt waits under the dialog must not keep the next ticks away, nor
+// must an attempt that waits in the yield where the dialog is answered.
 TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
     const Invio invio = GetParam().invio;
     if (invio == Invio::NelYieldDopoLaLista)
@@ -141,12 +148,11 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
     QStringList list2AllaChiusura;
     qint32 scartateAllaChiusura = -1;
     bool chiuso = false;
-    onNextModal([&](QWidget* w) {
-        auto* dialogo = qobject_cast<game::Form6*>(w);
-        ASSERT_NE(dialogo, nullptr);
+    const auto rispondi = [&](game::Form6* dialogo) {
         const int prima = decisi();
         const quint64 primaT = tentativi();
-        pump(300);
+        (void)QTest::qWaitFor([&] { return tentativi() - primaT >= 3 && decisi() - prima >= 3; },
+                              10000);
         decisiNelDialogo = decisi() - prima;
         tentativiNelDialogo = tentativi() - primaT;
         form().Timer2->stop();
@@ -155,6 +161,32 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
         scartateAllaChiusura = app->statoAvversario.scartate;
         QTest::mouseClick(dialogo->Command1, Qt::LeftButton); // do not insert
         chiuso = true;
+    };
+    QPointer<game::Form6> daRispondere;
+    bool rispostoNelTentativo = false;
+    // Answers at the dialog's own level after all when no fresh lookup
+    // comes.
+    QTimer riserva;
+    riserva.setSingleShot(true);
+    QObject::connect(&riserva, &QTimer::timeout, [&] {
+        if (game::Form6* dialogo = daRispondere) {
+            daRispondere = nullptr;
+            rispondi(dialogo);
+        }
+    });
+    onNextModal([&](QWidget* w) {
+        auto* dialogo = qobject_cast<game::Form6*>(w);
+        if (!dialogo) {
+            ADD_FAILURE() << "another window instead of the acceptance dialog";
+            w->hide();
+            return;
+        }
+        if (!GetParam().rispostaNelTentativo) {
+            rispondi(dialogo);
+            return;
+        }
+        daRispondere = dialogo;
+        riserva.start(10000);
     });
     bool inviata = false;
     const auto invia = [&] {
@@ -168,10 +200,17 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
         const bool ora =
             !inviata && ((invio == Invio::NelYieldDellaRicerca) ||
                          (invio == Invio::NelYieldDopoLaLista && form().List2->count() > 0));
-        if (ora)
+        if (ora) {
             invia();
-        else
+        } else if (daRispondere && platform::isOpen(shared::kFileCercaParola)) {
+            // The check is over: the lookup is a fresh attempt's.
+            game::Form6* dialogo = daRispondere;
+            daRispondere = nullptr;
+            rispostoNelTentativo = true;
+            rispondi(dialogo);
+        } else {
             QCoreApplication::processEvents();
+        }
     });
     form().Timer2->start();
     if (invio == Invio::Subito)
@@ -187,6 +226,7 @@ TEST_P(OpponentDuringTheDialogTest, TheOpponentPlaysOnWhileTheDialogIsOpen) {
 
     ASSERT_TRUE(inviata);
     ASSERT_TRUE(chiuso);
+    EXPECT_EQ(rispostoNelTentativo, GetParam().rispostaNelTentativo);
     EXPECT_GE(tentativiNelDialogo, 3u);
     EXPECT_GE(decisiNelDialogo, 3);
     EXPECT_EQ(s().punteggio, 0);
@@ -214,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     Submissions, OpponentDuringTheDialogTest,
     ::testing::Values(CasoDialogo{"atTopLevel", Invio::Subito},
                       CasoDialogo{"inTheLookupsYield", Invio::NelYieldDellaRicerca},
-                      CasoDialogo{"inTheYieldAfterAListedWord", Invio::NelYieldDopoLaLista}),
+                      CasoDialogo{"inTheYieldAfterAListedWord", Invio::NelYieldDopoLaLista},
+                      CasoDialogo{"answeredInsideAFreshAttempt", Invio::NelYieldDopoLaLista, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
