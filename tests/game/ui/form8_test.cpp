@@ -177,7 +177,8 @@ TEST_F(Form8Test, AnimationResumesWhereThePreviousNoticeLeftIt) {
 TEST_F(Form8Test, TimerAnimatesWhileShowing) {
     avviso(QStringLiteral("START"), QString(), QString());
     EXPECT_TRUE(ricolorate().empty());
-    pump(400);
+    // The animation's timer ticks however loaded the machine is.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ricolorate().empty(); }, 10000));
     ASSERT_NE(app.avviso(), nullptr);
     EXPECT_GT(app.form8Vars.coloreAttivo, 0);
     EXPECT_FALSE(ricolorate().empty());
