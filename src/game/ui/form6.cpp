@@ -27,9 +27,6 @@ QRadioButton* opzione(const QString& testo, int left, int top, int width, int he
     auto* o = new QRadioButton(testo, parent);
     platform::setTwipsGeometry(o, left, top, width, height);
     o->setFont(platform::designFont(kTahoma, 8.25));
-    // A button fills its face with the button colour: the option's face is
-    // its window colour, the active border's.
-    o->setBackgroundRole(QPalette::Window);
     platform::setBackground(o, platform::kColoreBordoAttivo);
     return o;
 }

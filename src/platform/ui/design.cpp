@@ -136,6 +136,9 @@ void setColours(QWidget* w, QColor fore, QColor back, bool autoFill) {
 }
 
 void setBackground(QWidget* w, QColor back) {
+    // A button fills its face from the button colour: the face is the
+    // background here too.
+    w->setBackgroundRole(QPalette::Window);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, back);
     w->setPalette(p);

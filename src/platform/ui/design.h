@@ -65,7 +65,8 @@ void setFixedTwipsSize(QWidget* w, int width, int height);
 // The text colour (fore) and the background (back); an invalid back leaves
 // the background as it is, and no background is painted.
 void setColours(QWidget* w, QColor fore, QColor back, bool autoFill = true);
-// Only the background, so text boxes and option marks keep their own colours.
+// Only the background (a button's face too), so text boxes and option marks
+// keep their own colours.
 void setBackground(QWidget* w, QColor back);
 // The single border: a line in the window-frame colour round the label,
 // whatever its text colour.
